@@ -4,9 +4,9 @@
 #include <QMessageBox>
 #include <cstdio>
 
-#include "table/club_startup.h"
-#include "table/program_folder.h"
-#include "table/program_start.h"
+#include "table/shell/club_startup.h"
+#include "table/shell/program_folder.h"
+#include "table/shell/program_start.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "storage/club_updates.h"
+#include "club/club_updates.h"
 #include "temp_folder.h"
 
 namespace klondar::storage {
@@ -83,8 +83,9 @@ TEST(ClubFile, AFreshInstallationGetsAnIntactFile) {
   EXPECT_EQ(ClubFileVerdict(file).text, "intact");
 
   // An existing club is never replaced by a fresh one.
-  ASSERT_EQ(StoreGameResult(file, ClubMember{"Ivan", 2, 1, 40, "a"}, kNewPlayerPlace).status,
-            ClubUpdateStatus::kDone);
+  ASSERT_EQ(
+      club::StoreGameResult(file, ClubMember{"Ivan", 2, 1, 40, "a"}, club::kNewPlayerPlace).status,
+      club::ClubUpdateStatus::kDone);
   const std::string stored = ReadBytes(file);
   EXPECT_FALSE(InstallClubFile(file).ok);
   EXPECT_EQ(ReadBytes(file), stored);

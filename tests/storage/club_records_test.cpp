@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "storage/cp1251.h"
-#include "storage/rating.h"
 
 namespace klondar::storage {
 namespace {
@@ -87,24 +86,6 @@ TEST(ClubRecords, PasswordCheckPadsToFiveCharacters) {
   const ClubMember cyrillic{"Ivan", 0, 0, 0, "пароль"};
   EXPECT_TRUE(MemberPasswordMatches(cyrillic, "парол"));
   EXPECT_EQ(DecodeMemberPassword(EncodeMemberPassword("пароль")), "парол");
-}
-
-TEST(Rating, NewRating) {
-  const struct {
-    int games, result;
-    double old, expected;
-  } cases[] = {
-      {1, 40, 0.0, 2.0},                                      // the first game of a new player
-      {2, 20, 2.0, 1.5},                                      // (1 * 2 + 1) / 2
-      {3, 1, 0.0, 0.016667},                                  // six decimals, rounded
-      {3, -1, 0.0, -0.016667}, {10, -100, 1.0, 0.4},          // (9 - 5) / 10
-      {1, 4000, 0.0, 99.99},                                  // limited
-      {1, -4000, 0.0, -99.99}, {0, 40, 1.2345678, 1.234568},  // no games: no change
-  };
-  for (const auto& c : cases) {
-    EXPECT_DOUBLE_EQ(NewRating(c.games, c.result, c.old), c.expected)
-        << c.games << " " << c.result << " " << c.old;
-  }
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <functional>
 #include <map>
 
+#include "club/club_updates.h"
 #include "storage/club_file.h"
-#include "storage/club_updates.h"
 #include "storage/history_file.h"
 #include "storage/login_file.h"
 #include "storage/settings_file.h"
@@ -79,15 +79,15 @@ std::vector<Writer> Writers() {
          testing::WriteBytes(f / "Klondar2.clb", FormatClubFile(ClubWithIvan()));
        },
        [](const fs::path& f) {
-         return StoreGameResult(f / "Klondar2.clb", ClubMember{"Ivan", 2, 8, 40, "pw"}, 1).status ==
-                ClubUpdateStatus::kDone;
+         return club::StoreGameResult(f / "Klondar2.clb", ClubMember{"Ivan", 2, 8, 40, "pw"}, 1)
+                    .status == club::ClubUpdateStatus::kDone;
        }},
       {"RemoveMember", "Klondar2.net",
        [](const fs::path& f) {
          testing::WriteBytes(f / "Klondar2.net", FormatClubFile(ClubWithIvan()));
        },
        [](const fs::path& f) {
-         return RemoveMember(f / "Klondar2.net", 1).status == ClubUpdateStatus::kDone;
+         return club::RemoveMember(f / "Klondar2.net", 1).status == club::ClubUpdateStatus::kDone;
        }},
       {"AppendHistory", fs::path("History") / "Klondar2_I0001.hst",
        [](const fs::path& f) {

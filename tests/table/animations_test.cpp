@@ -8,7 +8,7 @@
 #include <functional>
 #include <set>
 
-#include "table/gif_player.h"
+#include "table/look/gif_player.h"
 
 namespace klondar::table {
 namespace {

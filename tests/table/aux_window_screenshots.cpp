@@ -12,10 +12,10 @@
 #include <cstdio>
 
 #include "screenshot_driver.h"
-#include "table/end_game_window.h"
-#include "table/history_window.h"
-#include "table/score_window.h"
-#include "table/top_ten_window.h"
+#include "table/dialogs/end_game_window.h"
+#include "table/dialogs/history_window.h"
+#include "table/dialogs/score_window.h"
+#include "table/dialogs/top_ten_window.h"
 
 namespace {
 

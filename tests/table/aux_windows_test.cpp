@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "gui_driver.h"
-#include "table/aux_window_look.h"
-#include "table/end_game_window.h"
-#include "table/gif_player.h"
-#include "table/pictures.h"
-#include "table/score_window.h"
-#include "table/touch_effect.h"
+#include "table/dialogs/aux_window_look.h"
+#include "table/dialogs/end_game_window.h"
+#include "table/dialogs/score_window.h"
+#include "table/look/gif_player.h"
+#include "table/look/pictures.h"
+#include "table/scene/touch_effect.h"
 
 namespace klondar::table {
 namespace {

@@ -4,30 +4,29 @@
 // "Multiplayer" option shows the network club.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <fstream>
 #include <functional>
 
-#include <QLabel>
-#include <QMessageBox>
-#include <QListWidget>
-#include <QMenu>
-#include <QTableWidget>
-#include <QTemporaryDir>
-
+#include "club/club_updates.h"
 #include "engine/engine.h"
 #include "gui_driver.h"
 #include "storage/club_file.h"
-#include "storage/club_updates.h"
 #include "storage/history_file.h"
 #include "storage/settings.h"
-#include "table/club_startup.h"
-#include "table/end_game_window.h"
-#include "table/history_window.h"
-#include "table/score_figures.h"
-#include "table/score_window.h"
-#include "table/skin_button.h"
-#include "table/suit_dialog.h"
 #include "storage/temp_folder.h"
+#include "table/dialogs/end_game_window.h"
+#include "table/dialogs/history_window.h"
+#include "table/dialogs/score_figures.h"
+#include "table/dialogs/score_window.h"
+#include "table/dialogs/suit_dialog.h"
+#include "table/look/skin_button.h"
+#include "table/shell/club_startup.h"
 
 namespace klondar::table::testing {
 namespace {
@@ -105,7 +104,8 @@ class ClubGame : public ::testing::Test {
         return !window_->StepRunning() &&
                ((b7->isEnabled() && b7->isVisible()) || (b8->isEnabled() && b8->isVisible()) ||
                 s.phase == phase::kPlayLocal);
-      })) << "stuck in phase " << int(s.phase);
+      })) << "stuck in phase "
+          << int(s.phase);
       if (s.gameSummarised != 0) return;
       if (s.phase == phase::kPlayLocal) {
         for (int slot = 1; slot <= 9; ++slot) {
@@ -163,8 +163,8 @@ TEST_F(ClubGame, ANewMembersFinishedGameReachesTheClubTheHistoryAndTheScoreWindo
     Action("GeneralScore")->trigger();
     ASSERT_EQ(score.Answered(), 1);
   }
-  const std::array<QString, 7> expected = {"1", "1", "0", QString::number(d), QString::number(d),
-                                           "  0,00", RatingText(d / 20.0)};
+  const std::array<QString, 7> expected = {
+      "1", "1", "0", QString::number(d), QString::number(d), "  0,00", RatingText(d / 20.0)};
   EXPECT_EQ(shown, expected);
   EXPECT_FALSE(window_->CurrentSettings().auxiliaryCustom);
   EXPECT_EQ(window_->CurrentSettings().auxiliaryDesign, 2);
@@ -218,8 +218,8 @@ TEST_F(ClubGame, ANewMembersFinishedGameReachesTheClubTheHistoryAndTheScoreWindo
 
 TEST_F(ClubGame, AWrongPasswordKeepsTheTableClosedAndAnAbandonedGameCostsTheRecord) {
   storage::ClubMember bo{"Bo", 1.5, 3, 40, "abc"};
-  ASSERT_EQ(storage::StoreGameResult(ClubPath(), bo, storage::kNewPlayerPlace).status,
-            storage::ClubUpdateStatus::kDone);
+  ASSERT_EQ(club::StoreGameResult(ClubPath(), bo, club::kNewPlayerPlace).status,
+            club::ClubUpdateStatus::kDone);
   window_->UseClub(true, true);
   Click(Button("BMode"));  // the list is redrawn from the file
   Click(Button("BMode"));
@@ -247,8 +247,8 @@ TEST_F(ClubGame, AWrongPasswordKeepsTheTableClosedAndAnAbandonedGameCostsTheReco
 
 TEST_F(ClubGame, TheTwentyFifthGameClosesTheCycleWithTheEndOfGameWindow) {
   storage::ClubMember bo{"Bo", 3.0, 24, 1000, "abc"};
-  ASSERT_EQ(storage::StoreGameResult(ClubPath(), bo, storage::kNewPlayerPlace).status,
-            storage::ClubUpdateStatus::kDone);
+  ASSERT_EQ(club::StoreGameResult(ClubPath(), bo, club::kNewPlayerPlace).status,
+            club::ClubUpdateStatus::kDone);
   window_->UseClub(true, true);
   Click(Button("BMode"));
   Click(Button("BMode"));
@@ -286,10 +286,10 @@ TEST_F(ClubGame, TheTwentyFifthGameClosesTheCycleWithTheEndOfGameWindow) {
 
 TEST_F(ClubGame, MultiplayerShowsTheNetworkClubAndItsTopTen) {
   storage::ClubMember net{"Cy", 2.0, 7, 10, "q"};
-  ASSERT_EQ(storage::StoreGameResult(Home() / storage::kNetworkClubFileName, net,
-                                     storage::kNewPlayerPlace)
-                .status,
-            storage::ClubUpdateStatus::kDone);
+  ASSERT_EQ(
+      club::StoreGameResult(Home() / storage::kNetworkClubFileName, net, club::kNewPlayerPlace)
+          .status,
+      club::ClubUpdateStatus::kDone);
   const auto topTenTitle = [&] {
     QString title;
     ModalAnswerer topTen("TFormTopTen", [&](QWidget* dialog) {

@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-#include "table/sprite_flight.h"
+#include "table/scene/sprite_flight.h"
 
 namespace klondar::table {
 namespace {
@@ -12,8 +12,8 @@ TEST(FlightPoints, OnePixelAlongTheLongerAxisWithTheOtherRounded) {
   EXPECT_TRUE(FlightPoints({5, 5}, {5, 5}).empty());
   const auto right = FlightPoints({0, 0}, {300, -100});
   ASSERT_EQ(right.size(), 300u);
-  EXPECT_EQ(right[0], QPoint(1, 0));    // -0.33 rounds to 0
-  EXPECT_EQ(right[1], QPoint(2, -1));   // -0.67 rounds to -1
+  EXPECT_EQ(right[0], QPoint(1, 0));   // -0.33 rounds to 0
+  EXPECT_EQ(right[1], QPoint(2, -1));  // -0.67 rounds to -1
   EXPECT_EQ(right.back(), QPoint(300, -100));
   const auto down = FlightPoints({10, 0}, {0, 40});
   ASSERT_EQ(down.size(), 40u);

@@ -1,12 +1,12 @@
 // The stored font names resolve to installed faces that hold the language's script.
-#include "table/font_families.h"
+#include "table/look/font_families.h"
 
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
 #include <QFontMetrics>
 
-#include "table/words.h"
+#include "table/look/words.h"
 
 namespace klondar::table {
 namespace {

@@ -12,7 +12,7 @@
 #include <functional>
 #include <thread>
 
-#include "table/main_window.h"
+#include "table/shell/main_window.h"
 
 namespace klondar::table::testing {
 

@@ -16,7 +16,7 @@
 #include "engine/engine.h"
 #include "screenshot_driver.h"
 #include "storage/settings_file.h"
-#include "table/program_start.h"
+#include "table/shell/program_start.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ bool ShootLanguage(int language, const QString& dir, const QString& name) {
     for (int tab = 0; tab < tabs->count(); ++tab) {
       tabs->setCurrentIndex(tab);
       WaitFor([] { return false; }, 100);
-      shot = shot && SavePicture(dialog->grab(),
-                          dir + "/" + name + "-options-" + QString::number(tab + 1) + ".png");
+      shot = shot && SavePicture(dialog->grab(), dir + "/" + name + "-options-" +
+                                                     QString::number(tab + 1) + ".png");
     }
     // A change of language while the window is open: it and the menu follow at once.
     if (language == kSwitchFrom) {

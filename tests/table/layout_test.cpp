@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "table/club_menu.h"
-#include "table/hand_layout.h"
-#include "table/menu_painter.h"
-#include "table/table_layout.h"
-#include "table/window_geometry.h"
+#include "table/look/window_geometry.h"
+#include "table/scene/hand_layout.h"
+#include "table/scene/table_layout.h"
+#include "table/shell/club_menu.h"
+#include "table/shell/menu_painter.h"
 
 namespace klondar::table {
 namespace {

@@ -1,6 +1,6 @@
 // The menu screen's two clock panels: the time of day and the information panel of the
 // minute, with its figure's digits.
-#include "table/menu_clocks.h"
+#include "table/shell/menu_clocks.h"
 
 #include <gtest/gtest.h>
 

@@ -12,11 +12,11 @@
 
 #include "gui_driver.h"
 #include "storage/settings_file.h"
-#include "table/font_roles.h"
-#include "table/gif_player.h"
-#include "table/options_window.h"
-#include "table/program_start.h"
-#include "table/words.h"
+#include "table/dialogs/options_window.h"
+#include "table/look/font_roles.h"
+#include "table/look/gif_player.h"
+#include "table/look/words.h"
+#include "table/shell/program_start.h"
 
 namespace klondar::table::testing {
 namespace {

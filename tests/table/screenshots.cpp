@@ -13,7 +13,7 @@
 #include "engine/engine.h"
 #include "screenshot_driver.h"
 #include "storage/history_file.h"
-#include "table/history_window.h"
+#include "table/dialogs/history_window.h"
 
 namespace {
 
@@ -46,11 +46,10 @@ bool ShootHistory(const QString& dir) {
   QTemporaryDir home;
   if (!home.isValid()) return false;
   const std::filesystem::path folder = home.path().toStdString();
-  const storage::HistoryEntry games[] = {
-      {"Anna", 1, 120, 6.0, storage::HistoryKind::kLocal},
-      {"Anna", 2, -40, 2.5, storage::HistoryKind::kLocal},
-      {"Bo/Cy", 1, 301, 15.05, storage::HistoryKind::kNetwork},
-      {"Mr.X", 12, -7, -0.35, storage::HistoryKind::kAccount}};
+  const storage::HistoryEntry games[] = {{"Anna", 1, 120, 6.0, storage::HistoryKind::kLocal},
+                                         {"Anna", 2, -40, 2.5, storage::HistoryKind::kLocal},
+                                         {"Bo/Cy", 1, 301, 15.05, storage::HistoryKind::kNetwork},
+                                         {"Mr.X", 12, -7, -0.35, storage::HistoryKind::kAccount}};
   int minute = 0;
   for (const storage::HistoryEntry& game : games) {
     if (!storage::AppendHistory(folder, {&game, 1}, {2026, 12, 11, 9, minute += 7}).ok) {

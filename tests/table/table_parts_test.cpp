@@ -4,16 +4,16 @@
 
 #include <QFile>
 
-#include "table/card_pictures.h"
-#include "table/hand_layout.h"
-#include "table/pictures.h"
-#include "table/score_board.h"
-#include "table/skin_button.h"
-#include "table/sounds.h"
-#include "table/speech_bubble.h"
-#include "table/table_scene.h"
-#include "table/welcome_check.h"
-#include "table/words.h"
+#include "table/dialogs/welcome_check.h"
+#include "table/look/card_pictures.h"
+#include "table/look/pictures.h"
+#include "table/look/skin_button.h"
+#include "table/look/sounds.h"
+#include "table/look/words.h"
+#include "table/scene/hand_layout.h"
+#include "table/scene/score_board.h"
+#include "table/scene/speech_bubble.h"
+#include "table/scene/table_scene.h"
 
 namespace klondar::table {
 namespace {
@@ -126,8 +126,9 @@ TEST(FlightScene, ACardStillOrAlreadyDrawnInAHandIsNotShownThereWhileItFlies) {
   const CardCode other = MakeCard(kNine, kDiamonds);
   EXPECT_EQ(SceneUnderFlight(scene, TableSpot::Stock(), TableSpot::Hand(2, 4), other).hand[2].cards,
             cards);
-  EXPECT_EQ(SceneUnderFlight(scene, TableSpot::Hand(2, 2), TableSpot::Trick(2), other).hand[2].cards,
-            cards);
+  EXPECT_EQ(
+      SceneUnderFlight(scene, TableSpot::Hand(2, 2), TableSpot::Trick(2), other).hand[2].cards,
+      cards);
 }
 
 TEST(Resources, ButtonSkinsInBothLooksAndTheClockPictures) {

@@ -12,9 +12,9 @@
 
 #include "engine/engine.h"
 #include "gui_driver.h"
-#include "table/gif_player.h"
-#include "table/skin_button.h"
-#include "table/suit_dialog.h"
+#include "table/dialogs/suit_dialog.h"
+#include "table/look/gif_player.h"
+#include "table/look/skin_button.h"
 
 namespace klondar::table::testing {
 namespace {

@@ -1,6 +1,6 @@
 // The vocabulary: complete in ten languages, the English column exactly as the program
 // shows it, the language suffixes, the font roles, and glyphs for every text.
-#include "table/words.h"
+#include "table/look/words.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "table/font_roles.h"
-#include "table/fonts.h"
+#include "table/look/font_roles.h"
+#include "table/look/fonts.h"
 
 namespace klondar::table {
 namespace {
