@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_flow.h"
+#include "engine/hand.h"
 #include "engine/recording_table_view.h"
 #include "self_play_seats.h"
 
@@ -28,16 +29,6 @@ std::string SuitName(char suit) {
     default:
       return "none";
   }
-}
-
-std::string HandText(const GameState& s, int player) {
-  std::string text;
-  for (int slot = 1; slot <= 10; ++slot) {
-    if (s.hand[player][slot].IsEmpty()) continue;
-    if (!text.empty()) text += " ";
-    text += ToAscii(s.hand[player][slot]);
-  }
-  return text;
 }
 
 // Records like any recording view, prints what is said at the table when tracing, and
@@ -269,16 +260,16 @@ class GameRunner {
     if (!trace_) return;
     *trace_ << "deal " << state_.dealNumber << ": " << Name(state_.firstBidder)
             << " speaks first, turned-up card " << ToAscii(state_.deck[32]) << "\n"
-            << "  hand of " << Name(1) << ": " << HandText(state_, 1) << "\n"
-            << "  hand of " << Name(2) << ": " << HandText(state_, 2) << "\n";
+            << "  hand of " << Name(1) << ": " << HandToAscii(state_.hand[1]) << "\n"
+            << "  hand of " << Name(2) << ": " << HandToAscii(state_.hand[2]) << "\n";
   }
 
   void BiddingOverTrace() {
     if (!trace_) return;
     *trace_ << "  contract: " << Name(state_.taker) << ", trump " << SuitName(state_.trumpSuit)
             << "\n"
-            << "  after buying, hand of " << Name(1) << ": " << HandText(state_, 1) << "\n"
-            << "  after buying, hand of " << Name(2) << ": " << HandText(state_, 2) << "\n";
+            << "  after buying, hand of " << Name(1) << ": " << HandToAscii(state_.hand[1]) << "\n"
+            << "  after buying, hand of " << Name(2) << ": " << HandToAscii(state_.hand[2]) << "\n";
   }
 
   void CombinationsTrace() {

@@ -63,6 +63,16 @@ std::string ToAscii(CardCode card) {
   return std::string{kAsciiRanks[SequenceOrder(card.rank)], kAsciiSuits[SuitIndex(card.suit)]};
 }
 
+std::string CardsToAscii(std::span<const CardCode> cards) {
+  std::string text;
+  for (const CardCode card : cards) {
+    if (card.IsEmpty()) continue;
+    if (!text.empty()) text += ' ';
+    text += ToAscii(card);
+  }
+  return text;
+}
+
 char SuitFromAscii(char letter) {
   for (int s = 1; s <= 4; ++s) {
     if (kAsciiSuits[s] == letter) return kSuits[s];

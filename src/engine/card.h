@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,8 @@ int CardNumber(CardCode card);
 // ASCII notation for tools and logs: ranks 7 8 9 T J Q K A, suits h d c s ("Ah", "Tc"),
 // "--" for the empty card.
 std::string ToAscii(CardCode card);
+// The cards as ASCII words joined by single spaces, empty cards left out: "Jh 9h Ac".
+std::string CardsToAscii(std::span<const CardCode> cards);
 std::optional<CardCode> CardFromAscii(std::string_view text);
 char SuitFromAscii(char letter);  // kNoSuit when the letter is not a suit
 char SuitToAscii(char suit);      // '?' for a non-suit

@@ -136,4 +136,6 @@ void SortHand(GameState& state, int player) {
             state.handCount[player], state.trumpSuit);
 }
 
+std::string HandToAscii(const HandCards& hand) { return CardsToAscii(std::span(hand).subspan(1)); }
+
 }  // namespace klondar

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "game_state.h"
 
@@ -34,5 +35,8 @@ void EmptySlot(GameState& state, int player, int slot);
 // A card with its sequence order and plain points.
 void PutCardPlain(GameState& state, int player, int slot, CardCode card);
 void SortHand(GameState& state, int player);
+
+// The cards of slots 1..10 in slot order, written as CardsToAscii writes them.
+std::string HandToAscii(const HandCards& hand);
 
 }  // namespace klondar

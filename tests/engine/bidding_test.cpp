@@ -9,7 +9,6 @@ namespace {
 using testing::Card;
 using testing::Cards;
 using testing::EngineTest;
-using testing::HandAscii;
 using testing::SetHand;
 
 struct RecordingPeer : PeerLink {
@@ -180,8 +179,8 @@ TEST_F(Buying, FirstBidderReceivesFirstAndTheStockShrinks) {
   EXPECT_EQ(state.nextDeckCard, 19);
   EXPECT_EQ(state.handCount[1], 9);
   EXPECT_EQ(state.handCount[2], 9);
-  EXPECT_EQ(HandAscii(state, 1), "7h 8h 9h Th Jh Qh Kh Ah 7c");
-  EXPECT_EQ(HandAscii(state, 2), "8c 7d 8d 9d Td Jd Qd Kd Ad");
+  EXPECT_EQ(HandToAscii(state.hand[1]), "7h 8h 9h Th Jh Qh Kh Ah 7c");
+  EXPECT_EQ(HandToAscii(state.hand[2]), "8c 7d 8d 9d Td Jd Qd Kd Ad");
   EXPECT_TRUE(
       CallsInOrder({"SetActionButton 7 'Buy cards' disabled", "DrawStock Ks -- 14", "DrawHand 2 up",
                     "AnimateCardMove stock>hand2.7 Kd", "PlayWaveResource WHodsDo wait", "Pause 50",
@@ -257,7 +256,7 @@ TEST_F(Buying, TheComputersExchangeKeepsItsCardsPrivate) {
   ASSERT_EQ(state.sevenHolder, 1);
   engine.ExchangeSeven(state.sevenHolder);
   EXPECT_EQ(state.deck[32], Card("7c"));
-  EXPECT_EQ(HandAscii(state, 1), "7h 8h 9h Th Jh Qh Ah As Kc");
+  EXPECT_EQ(HandToAscii(state.hand[1]), "7h 8h 9h Th Jh Qh Ah As Kc");
   EXPECT_TRUE(state.exposedCards[10].IsEmpty());
   EXPECT_EQ(opponent.notes, std::vector<std::string>{"exchange 1 Kc"});
 }

@@ -31,6 +31,16 @@ TEST(CardCodes, BytesAreTheWindows1251Codes) {
   EXPECT_FALSE(CardFromAscii("A").has_value());
 }
 
+TEST(CardCodes, ListsAreWordsWithoutTheEmptyCards) {
+  const std::vector<CardCode> cards = {kEmptyCard, Card("Jh"), kEmptyCard, Card("Tc"), Card("7d")};
+  EXPECT_EQ(CardsToAscii(cards), "Jh Tc 7d");
+  EXPECT_EQ(CardsToAscii(std::vector<CardCode>{kEmptyCard}), "");
+  HandCards hand{};
+  hand[3] = Card("As");
+  hand[10] = Card("8h");
+  EXPECT_EQ(HandToAscii(hand), "As 8h");
+}
+
 TEST(CardCodes, NumberingRunsRankThenSuit) {
   EXPECT_EQ(CardFromNumber(1), Card("7h"));
   EXPECT_EQ(CardFromNumber(2), Card("7d"));

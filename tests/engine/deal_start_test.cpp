@@ -127,8 +127,8 @@ TEST_F(DealStart, DuelClientTakesTheServersDeckMirrored) {
   engine.Modes() = GameModes{true, 2, false, 0};
   engine.TakeDealtDeck(server.deck, server.deckOrder, server.deckPoints);
   engine.StartDeal(false);
-  EXPECT_EQ(testing::HandAscii(state, 1), testing::HandAscii(server, 2));
-  EXPECT_EQ(testing::HandAscii(state, 2), testing::HandAscii(server, 1));
+  EXPECT_EQ(HandToAscii(state.hand[1]), HandToAscii(server.hand[2]));
+  EXPECT_EQ(HandToAscii(state.hand[2]), HandToAscii(server.hand[1]));
   EXPECT_EQ(state.trumpSuit, server.trumpSuit);
   // Both agree who speaks first, seen from mirrored seats.
   EXPECT_EQ(state.firstBidder, 3 - server.firstBidder);
@@ -138,8 +138,8 @@ TEST_F(DealStart, DuelClientTakesTheServersDeckMirrored) {
   state.options.optTrumpSevenExchange = server.options.optTrumpSevenExchange = false;
   engine.BuyCards();
   serverEngine.BuyCards();
-  EXPECT_EQ(testing::HandAscii(state, 1), testing::HandAscii(server, 2));
-  EXPECT_EQ(testing::HandAscii(state, 2), testing::HandAscii(server, 1));
+  EXPECT_EQ(HandToAscii(state.hand[1]), HandToAscii(server.hand[2]));
+  EXPECT_EQ(HandToAscii(state.hand[2]), HandToAscii(server.hand[1]));
 }
 
 TEST_F(DealStart, BeginDealAsksTheComputerAtOnce) {

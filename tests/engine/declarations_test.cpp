@@ -7,7 +7,6 @@ namespace {
 
 using testing::Card;
 using testing::EngineTest;
-using testing::HandAscii;
 using testing::SetHand;
 
 class Declarations : public EngineTest {
@@ -79,7 +78,7 @@ TEST_F(Declarations, CardsAreLaidOutAndTakenBack) {
   std::string table;
   for (int i = 1; i <= state.tableCount; ++i) table += ToAscii(state.tableCards[i]) + " ";
   EXPECT_EQ(table, "Tc Jc Qc Kc 7c 8c 9c ");
-  EXPECT_EQ(HandAscii(state, 1), "7h 9h");
+  EXPECT_EQ(HandToAscii(state.hand[1]), "7h 9h");
   EXPECT_EQ(opponent.notes, std::vector<std::string>{"shown 1 Tc Jc Qc Kc 7c 8c 9c"});
   // Player 1's cards were not exposed as player 2's.
   EXPECT_TRUE(state.exposedCards[1].IsEmpty());
@@ -92,7 +91,7 @@ TEST_F(Declarations, CardsAreLaidOutAndTakenBack) {
 
   view.Clear();
   engine.ReturnShownCards();
-  EXPECT_EQ(HandAscii(state, 1), "7h 9h 7c 8c 9c Tc Jc Qc Kc");
+  EXPECT_EQ(HandToAscii(state.hand[1]), "7h 9h 7c 8c 9c Tc Jc Qc Kc");
   EXPECT_EQ(state.handCount[1], 9);
   // Sequence orders and plain points are back.
   EXPECT_EQ(state.handOrder[1][9], 7);

@@ -7,7 +7,6 @@ namespace klondar {
 namespace {
 
 using testing::Card;
-using testing::HandAscii;
 using testing::SetHand;
 
 class HandQueries : public ::testing::Test {
@@ -38,7 +37,7 @@ TEST_F(HandQueries, EmptySlotsNeverMatch) {
 TEST_F(HandQueries, SearchesAndTies) {
   // Sorted with spades trump: hearts, clubs, diamonds, spades.
   Deal("7h Ah Ac 9d 8s Js", kSpades);
-  ASSERT_EQ(HandAscii(state, 1), "7h Ah Ac 9d 8s Js");
+  ASSERT_EQ(HandToAscii(state.hand[1]), "7h Ah Ac 9d 8s Js");
   EXPECT_EQ(HighestSlotInSuit(hand(), orders(), kSpades), 6);
   EXPECT_EQ(LowestSlotInSuit(hand(), orders(), kSpades), 5);
   EXPECT_EQ(LowestSlot(hand(), orders()), 1);
@@ -66,7 +65,7 @@ TEST(SortCards, SuitGroupsByTrump) {
     GameState state;
     state.trumpSuit = c.trump;
     SetHand(state, 2, "Js Ah Qd 8c Ts 7h Kc 9d");
-    EXPECT_EQ(HandAscii(state, 2), c.sorted) << SuitToAscii(c.trump);
+    EXPECT_EQ(HandToAscii(state.hand[2]), c.sorted) << SuitToAscii(c.trump);
     EXPECT_EQ(state.handCount[2], 8);
     EXPECT_TRUE(state.hand[2][9].IsEmpty());
     EXPECT_EQ(state.handOrder[2][9], kEmptyByte);
@@ -82,7 +81,7 @@ TEST(SortCards, KeepsTheParallelValuesTogether) {
   PutCard(state, 1, 10, Card("7h"), 1, 0);
   for (int slot : {1, 2, 4, 5, 6, 8, 9}) EmptySlot(state, 1, slot);
   SortHand(state, 1);
-  EXPECT_EQ(HandAscii(state, 1), "Ac 7h Jh");
+  EXPECT_EQ(HandToAscii(state.hand[1]), "Ac 7h Jh");
   EXPECT_EQ(state.handPoints[1][3], 20);
   EXPECT_EQ(state.handOrder[1][2], 1);
   EXPECT_EQ(state.handCount[1], 3);

@@ -7,7 +7,6 @@ namespace {
 
 using testing::Card;
 using testing::EngineTest;
-using testing::HandAscii;
 using testing::SetHand;
 using testing::UseTrickValues;
 
@@ -169,7 +168,7 @@ TEST_F(TrickPlay, Bella) {
 TEST_F(TrickPlay, PlayedCardsLeaveTheHandAndReachTheKnowledge) {
   Prepare("Ac Kc", "7c 8c", kHearts, 1);
   Play(1, "Kc");
-  EXPECT_EQ(HandAscii(state, 1), "Ac");
+  EXPECT_EQ(HandToAscii(state.hand[1]), "Ac");
   EXPECT_EQ(state.handCount[1], 1);
   EXPECT_EQ(state.trick[1], Card("Kc"));
   EXPECT_EQ(state.ledSuit, kClubs);
@@ -215,7 +214,7 @@ TEST_F(TrickPlay, StartPlaySetsTrickValuesAndFreza) {
   engine.StartPlay();
   EXPECT_EQ(state.phase, phase::kPlayLocal);
   EXPECT_EQ(state.leader, 2);
-  EXPECT_EQ(HandAscii(state, 1), "Ac 7s 8s Qs Ks Ts As 9s Js");
+  EXPECT_EQ(HandToAscii(state.hand[1]), "Ac 7s 8s Qs Ks Ts As 9s Js");
   const int jack = HandCardSlot(state.hand[1], Card("Js"));
   EXPECT_EQ(state.handOrder[1][jack], 8);
   EXPECT_EQ(state.handPoints[1][jack], 20);

@@ -28,23 +28,6 @@ std::vector<CardCode> Cards(const std::string& text) {
   return cards;
 }
 
-std::string Ascii(const std::vector<CardCode>& cards) {
-  std::string text;
-  for (const CardCode card : cards) {
-    if (!text.empty()) text += ' ';
-    text += ToAscii(card);
-  }
-  return text;
-}
-
-std::string Ascii(const HandCards& cards) {
-  std::vector<CardCode> held;
-  for (int slot = 1; slot <= 10; ++slot) {
-    if (!cards[slot].IsEmpty()) held.push_back(cards[slot]);
-  }
-  return Ascii(held);
-}
-
 // Hearts are trumps and player 1 holds the contract. Player 2 has led `led` unless it is
 // empty. Player 1 knows its own cards, the led card and `seen` are not player 2's.
 struct Situation {
@@ -213,7 +196,7 @@ TEST(CardSampling, NeverLooksAtPlayerTwosRealHand) {
       slot);
   ASSERT_EQ(seenReal.size(), seenOther.size());
   for (std::size_t i = 0; i < seenReal.size(); ++i) {
-    EXPECT_EQ(Ascii(seenReal[i].hands[2].cards), Ascii(seenOther[i].hands[2].cards));
+    EXPECT_EQ(HandToAscii(seenReal[i].hands[2].cards), HandToAscii(seenOther[i].hands[2].cards));
   }
 }
 
@@ -225,7 +208,8 @@ TEST(CardSampling, PoolHoldsTheUnseenCardsInRankThenSuitOrder) {
   }
   AddCardToTable(Card("9d"), knowledge.knownHeld[2]);
   const std::vector<CardCode> pool = UnseenPool(knowledge);
-  EXPECT_EQ(Ascii(pool), "8s 9h 9c 9s Th Td Tc Ts Jh Jd Jc Js Qh Qd Qc Qs Kh Kd Kc Ks Ad Ac As");
+  EXPECT_EQ(CardsToAscii(pool),
+            "8s 9h 9c 9s Th Td Tc Ts Jh Jd Jc Js Qh Qd Qc Qs Kh Kd Kc Ks Ad Ac As");
 }
 
 // Player 2 holds seven cards, two of them known; the other five come from a pool of ten.
@@ -236,7 +220,7 @@ TEST(CardSampling, SampledHandsHoldTheKnownCardsAndUniformDrawsFromThePool) {
   AddCardToTable(Card("9s"), s.knowledge.knownHeld[2]);
   s.state.handCount[2] = 7;
   const std::vector<CardCode> pool = UnseenPool(s.knowledge);
-  ASSERT_EQ(Ascii(pool), "7h 7s 8h 8s Jh Js Qh Qs Kh Ks");
+  ASSERT_EQ(CardsToAscii(pool), "7h 7s 8h 8s Jh Js Qh Qs Kh Ks");
 
   RandomSource random(11);
   std::map<std::string, int> drawn;
@@ -258,7 +242,7 @@ TEST(CardSampling, SampledHandsHoldTheKnownCardsAndUniformDrawsFromThePool) {
       ASSERT_TRUE(sameSuit ? hand.orders[slot] > previousOrder
                            : previousSuit == kNoSuit ||
                                  suitOrder.find(card.suit) > suitOrder.find(previousSuit))
-          << Ascii(hand.cards);
+          << HandToAscii(hand.cards);
       previousSuit = card.suit;
       previousOrder = hand.orders[slot];
     }
@@ -278,7 +262,7 @@ TEST(CardSampling, FullyKnownHandDrawsNothing) {
   RandomSource random(21);
   RandomSource untouched(21);
   const SolverHand hand = SampleUserHand(s.state, s.knowledge, UnseenPool(s.knowledge), random);
-  EXPECT_EQ(Ascii(hand.cards), "7h Ah 9s");
+  EXPECT_EQ(HandToAscii(hand.cards), "7h Ah 9s");
   EXPECT_EQ(random.Below(1000), untouched.Below(1000));
 }
 

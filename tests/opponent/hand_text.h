@@ -56,15 +56,14 @@ inline void UseTrickValues(GameState& state, int player) {
 // The cards as sorted ASCII words, so that two card lists compare as text.
 template <typename Range>
 std::string SortedAscii(const Range& cards, bool distinct = false) {
-  std::vector<std::string> words;
+  std::vector<CardCode> held;
   for (const CardCode card : cards) {
-    if (!card.IsEmpty()) words.push_back(ToAscii(card));
+    if (!card.IsEmpty()) held.push_back(card);
   }
-  std::sort(words.begin(), words.end());
-  if (distinct) words.erase(std::unique(words.begin(), words.end()), words.end());
-  std::string text;
-  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
-  return text;
+  std::sort(held.begin(), held.end(),
+            [](CardCode a, CardCode b) { return ToAscii(a) < ToAscii(b); });
+  if (distinct) held.erase(std::unique(held.begin(), held.end()), held.end());
+  return CardsToAscii(held);
 }
 
 // The set of cards named in the text, written as SortedAscii writes a list.

@@ -49,16 +49,6 @@ inline void UseTrickValues(GameState& state, int player) {
   SortHand(state, player);
 }
 
-inline std::string HandAscii(const GameState& state, int player) {
-  std::string text;
-  for (int slot = 1; slot <= 10; ++slot) {
-    if (state.hand[player][slot].IsEmpty()) continue;
-    if (!text.empty()) text += " ";
-    text += ToAscii(state.hand[player][slot]);
-  }
-  return text;
-}
-
 // An opponent whose bids are set by the test and which records what it was told.
 class ScriptedOpponent : public Opponent {
  public:
