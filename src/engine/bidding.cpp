@@ -26,7 +26,7 @@ void Engine::OfferLocalBidStage1() {
   SetButton(ActionButton::kButton8, words::kPass, true);
 }
 
-void Engine::TakeProposedTrump(int player) {
+void Engine::TakeContract(int player) {
   GameState& s = state_;
   s.taker = static_cast<std::uint8_t>(player);
   view_.DrawScoreBoard(player, TurnMark::kKeep, false, kKeepValue, kKeepValue, Star::kRed);
@@ -37,6 +37,8 @@ void Engine::TakeProposedTrump(int player) {
   SetButton(ActionButton::kButton7, words::kBuyCards, Paces());
   SetButton(ActionButton::kButton8, words::kPass, false);
 }
+
+void Engine::TakeProposedTrump(int player) { TakeContract(player); }
 
 void Engine::PassStage1() {
   GameState& s = state_;
@@ -62,15 +64,8 @@ void Engine::OpponentBidStage2(bool fromPeer, int decision) {
     if (decision == 1) s.trumpSuit = suit;
   }
   if (decision == 1) {
-    s.taker = 1;
     s.trumpNamedInStage2 = 1;
-    view_.DrawScoreBoard(1, TurnMark::kKeep, false, kKeepValue, kKeepValue, Star::kRed);
-    view_.DrawStockInfo();
-    view_.ShowSpeech(1, words::kToPlay, kBlue);
-    view_.PlayWaveResource(sounds::kDing, true);
-    s.phase = phase::kBuyPending;
-    SetButton(ActionButton::kButton7, words::kBuyCards, Paces());
-    SetButton(ActionButton::kButton8, words::kPass, false);
+    TakeContract(1);
     return;
   }
   view_.ShowSpeech(1, words::kPass, kViolet);
@@ -90,15 +85,8 @@ void Engine::LocalBidStage2() {
   // The dialog offers only the other three suits; anything else counts as a pass.
   if (choice && IsSuit(*choice) && *choice != s.trumpSuit) {
     s.trumpSuit = *choice;
-    s.taker = 2;
     s.trumpNamedInStage2 = 1;
-    view_.DrawScoreBoard(2, TurnMark::kKeep, false, kKeepValue, kKeepValue, Star::kRed);
-    view_.DrawStockInfo();
-    view_.ShowSpeech(2, words::kToPlay, kBlue);
-    view_.PlayWaveResource(sounds::kDing, true);
-    s.phase = phase::kBuyPending;
-    SetButton(ActionButton::kButton7, words::kBuyCards, Paces());
-    SetButton(ActionButton::kButton8, words::kPass, false);
+    TakeContract(2);
     SendToPeer(std::string("t40") + *choice);
     return;
   }

@@ -129,6 +129,8 @@ class Engine {
   // The card sound of a move, with the short pause that stands in for it when silent.
   void CardSound();
   void Fly(TableSpot from, TableSpot to, CardCode card, bool eraseAtEnd);
+  // The player takes the contract with the trump suit as it stands; buying comes next.
+  void TakeContract(int player);
   void ThrowIn();
   void OfferExhibit(bool enabled);
   int FirstBidderFor() const;
