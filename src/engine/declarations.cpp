@@ -71,9 +71,14 @@ void Engine::ShowCombinations() {
     }
     s.tableCount = static_cast<std::uint8_t>(place);
 
+    CombinationScore score{winner, 0, {}};
     for (int e = 1; e <= entryCount[winner]; ++e) {
-      s.dealPoints[winner] += s.declarations[winner][e].kind == kFourCardRun ? 50 : 20;
+      const Declaration& d = s.declarations[winner][e];
+      score.points += d.kind == kFourCardRun ? 50 : 20;
+      score.shown.push_back(d);
     }
+    s.dealPoints[winner] += score.points;
+    Tell(&GameEvents::CombinationsScored, score);
     DrawScores(winner, TurnMark::kKeep, Star::kKeep);
     if (winner == 2) {
       for (int i = 1; i <= 9; ++i) s.exposedCards[i] = s.tableCards[i];

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "game_events.h"
 #include "game_state.h"
 #include "opponent.h"
 #include "peer_link.h"
@@ -60,6 +62,9 @@ class Engine {
   void SetPlayerNames(const std::string& player1, const std::string& player2);
   const std::string& PlayerName(int player) const { return names_[player]; }
   void SetPlayerRecord(const PlayerRecord& record) { record_ = record; }
+  // Every fact of the game goes to each listener, in the order they were added; a
+  // listener stays alive while the engine plays.
+  void AddEvents(GameEvents& listener) { events_.push_back(&listener); }
   // Called with player 2's final difference when a finished game is left.
   void SetGameEndRecorder(std::function<void(std::int32_t)> recorder) {
     gameEndRecorder_ = std::move(recorder);
@@ -134,6 +139,10 @@ class Engine {
   void ThrowIn();
   void OfferExhibit(bool enabled);
   int FirstBidderFor() const;
+  template <typename Fact>
+  void Tell(void (GameEvents::*told)(const Fact&), const Fact& fact) {
+    for (GameEvents* listener : events_) (listener->*told)(fact);
+  }
 
   GameState& state_;
   TableView& view_;
@@ -147,6 +156,7 @@ class Engine {
   std::array<ButtonState, 2> buttons_{};
   bool timerEnabled_ = false;
   std::function<void(std::int32_t)> gameEndRecorder_;
+  std::vector<GameEvents*> events_;
 };
 
 }  // namespace klondar

@@ -21,6 +21,8 @@ void Engine::ScoreDeal() {
     s.gamePoints[o] += otherPoints;
     s.lastDealWinner = static_cast<std::uint8_t>(o);
   }
+  Tell(&GameEvents::DealScored,
+       DealScore{s.dealPoints, t, takerPoints <= otherPoints, s.gamePoints});
 
   DrawScores(1, TurnMark::kKeep, Star::kKeep);
   DrawScores(2, TurnMark::kKeep, Star::kKeep);
@@ -52,6 +54,7 @@ void Engine::SumUpGame() {
   s.gamePoints[1] = a - b;
   s.gamePoints[2] = b - a;
   s.scoreDifference = b - a;
+  Tell(&GameEvents::GameEnded, GameResult{{0, a, b}, b - a});
   for (int p = 1; p <= 2; ++p) {
     view_.DrawScoreBoard(p, TurnMark::kKeep, false, kKeepValue, s.gamePoints[p], Star::kClear);
   }

@@ -75,6 +75,7 @@ void Engine::PlayCard(int player, int slot) {
   if (q == 1) s.ledSuit = card.suit;
 
   EmptySlot(s, player, slot);
+  Tell(&GameEvents::CardPlayed, CardPlay{player, card, s.trickNumber, q});
   RedrawHand(player);
   Fly(TableSpot::Hand(player, slot), TableSpot::Trick(player), card, false);
   view_.DrawTableCard(TableSpot::Trick(player), card);
@@ -86,6 +87,7 @@ void Engine::PlayCard(int player, int slot) {
   if (bella && (q == 1 || !s.options.optBellaFirstHandOnly)) {
     view_.ShowSpeech(player, words::kBella, kBlue);
     s.dealPoints[player] += 20;
+    Tell(&GameEvents::BellaScored, BellaScore{player, 20});
     DrawScores(player, TurnMark::kKeep, Star::kKeep);
     view_.PlayWaveResource(sounds::kScore, true);
   } else {
@@ -116,8 +118,11 @@ void Engine::DecideTrick() {
   }
   s.leader = static_cast<std::uint8_t>(winner);
 
-  s.dealPoints[winner] += s.trickPoints[1] + s.trickPoints[2];
-  if (s.trickNumber == 9) s.dealPoints[winner] += 10;
+  const int points = s.trickPoints[1] + s.trickPoints[2];
+  const int lastTrickBonus = s.trickNumber == 9 ? 10 : 0;
+  s.dealPoints[winner] += points + lastTrickBonus;
+  Tell(&GameEvents::TrickWon,
+       TrickResult{winner, s.trickNumber, led, answer, points, lastTrickBonus});
 
   DrawScores(winner, TurnMark::kSet, Star::kKeep);
   DrawScores(GameState::Other(winner), TurnMark::kClear, Star::kKeep);

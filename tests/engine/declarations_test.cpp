@@ -60,6 +60,12 @@ TEST_F(Declarations, WinnerAndPoints) {
     EXPECT_EQ(state.declarationWinner, c.winner) << c.hand1 << " / " << c.hand2;
     EXPECT_EQ(state.dealPoints[c.winner], c.points) << c.hand1;
     EXPECT_EQ(state.dealPoints[loser], 0);
+    ASSERT_EQ(facts.lines.size(), 1u);
+    EXPECT_EQ(
+        facts.lines[0].rfind(
+            "combinations " + std::to_string(c.winner) + " " + std::to_string(c.points) + ":", 0),
+        0u)
+        << facts.lines[0];
     EXPECT_TRUE(CallsInOrder({"ShowSpeech " + std::to_string(c.winner) + " b " + c.winnerSays,
                               "ShowSpeech " + std::to_string(loser) + " g " + c.loserSays,
                               "PlayWaveResource WPlMore wait"}))
@@ -67,6 +73,7 @@ TEST_F(Declarations, WinnerAndPoints) {
     EXPECT_EQ(state.handCount[c.winner] + state.tableCount, 9);
     EXPECT_EQ(state.phase, phase::kCombinationsShown);
     state.dealPoints = {0, 0, 0};
+    facts.lines.clear();
   }
 }
 
@@ -80,6 +87,8 @@ TEST_F(Declarations, CardsAreLaidOutAndTakenBack) {
   EXPECT_EQ(table, "Tc Jc Qc Kc 7c 8c 9c ");
   EXPECT_EQ(HandToAscii(state.hand[1]), "7h 9h");
   EXPECT_EQ(opponent.notes, std::vector<std::string>{"shown 1 Tc Jc Qc Kc 7c 8c 9c"});
+  EXPECT_EQ(facts.lines,
+            std::vector<std::string>{"combinations 1 70: four Tc Jc Qc Kc three 7c 8c 9c"});
   // Player 1's cards were not exposed as player 2's.
   EXPECT_TRUE(state.exposedCards[1].IsEmpty());
   EXPECT_TRUE(CallsInOrder(
@@ -116,6 +125,7 @@ TEST_F(Declarations, NobodyHasACombination) {
   EXPECT_EQ(CountCalls("PlayWaveResource WVelPass wait"), 2);
   EXPECT_TRUE(CallsInOrder({"ShowSpeech 1 g No combinations", "ShowSpeech 2 g No combinations"}));
   EXPECT_TRUE(opponent.notes.empty());
+  EXPECT_TRUE(facts.lines.empty());
   EXPECT_EQ(state.phase, phase::kCombinationsShown);
   view.Clear();
   engine.ReturnShownCards();

@@ -14,6 +14,7 @@ class Scoring : public EngineTest {
     state.dealPoints = {0, points1, points2};
     state.gamePoints = {0, total1, total2};
     view.Clear();
+    facts.lines.clear();
     engine.ScoreDeal();
   }
 };
@@ -21,11 +22,17 @@ class Scoring : public EngineTest {
 TEST_F(Scoring, TheTakerMustHaveMore) {
   const struct {
     int taker, points1, points2, game1, game2, winner;
+    const char* fact;
   } cases[] = {
-      {2, 81, 81, 81, 0, 1},     // equal: the taker scores nothing
-      {2, 92, 70, 162, 0, 1},    // fewer: the opponent takes both
-      {2, 42, 120, 42, 120, 2},  // more: both keep their own
-      {1, 120, 42, 120, 42, 1}, {1, 70, 92, 0, 162, 2}, {1, 81, 81, 0, 81, 2},
+      // equal: the taker scores nothing
+      {2, 81, 81, 81, 0, 1, "deal 81:81 taker 2 failed, game 81:0"},
+      // fewer: the opponent takes both
+      {2, 92, 70, 162, 0, 1, "deal 92:70 taker 2 failed, game 162:0"},
+      // more: both keep their own
+      {2, 42, 120, 42, 120, 2, "deal 42:120 taker 2 made, game 42:120"},
+      {1, 120, 42, 120, 42, 1, "deal 120:42 taker 1 made, game 120:42"},
+      {1, 70, 92, 0, 162, 2, "deal 70:92 taker 1 failed, game 0:162"},
+      {1, 81, 81, 0, 81, 2, "deal 81:81 taker 1 failed, game 0:81"},
   };
   for (const auto& c : cases) {
     Deal(c.taker, c.points1, c.points2);
@@ -34,6 +41,7 @@ TEST_F(Scoring, TheTakerMustHaveMore) {
     EXPECT_EQ(state.lastDealWinner, c.winner);
     EXPECT_EQ(state.scoreDifference, c.game2 - c.game1);
     EXPECT_EQ(state.phase, phase::kDealOver);
+    EXPECT_EQ(facts.lines, std::vector<std::string>{c.fact});
     EXPECT_TRUE(CallsInOrder(
         {c.winner == 2 ? "PlayWaveResource WKoGutX wait" : "PlayWaveResource WKoBadX wait",
          "SetActionButton 7 'Next Round' enabled"}));
@@ -73,7 +81,11 @@ TEST_F(Scoring, SummingUpGivesEachTheDifference) {
     Deal(1, 0, 0, c.total1, c.total2);
     ASSERT_EQ(state.phase, phase::kGameOver);
     view.Clear();
+    facts.lines.clear();
     engine.SumUpGame();
+    EXPECT_EQ(facts.lines, std::vector<std::string>{"game ended " + std::to_string(c.total1) + ":" +
+                                                    std::to_string(c.total2) + ", player 2 " +
+                                                    std::to_string(c.total2 - c.total1)});
     EXPECT_EQ(state.gamePoints[1], c.total1 - c.total2);
     EXPECT_EQ(state.gamePoints[2], c.total2 - c.total1);
     EXPECT_EQ(state.scoreDifference, c.total2 - c.total1);

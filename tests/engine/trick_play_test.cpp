@@ -27,6 +27,7 @@ class TrickPlay : public EngineTest {
     state.dealPoints = {0, 0, 0};
     state.taker = 1;
     view.Clear();
+    facts.lines.clear();
   }
   void Play(int player, const std::string& card) {
     const int slot = HandCardSlot(state.hand[player], Card(card));
@@ -110,6 +111,8 @@ TEST_F(TrickPlay, TrickWinners) {
     EXPECT_EQ(state.leader, c.winner) << c.lead << " " << c.answer;
     EXPECT_EQ(state.dealPoints[c.winner], c.points) << c.lead << " " << c.answer;
     EXPECT_EQ(state.trickNumber, 2);
+    EXPECT_EQ(facts.lines.back(), "trick 1 won by " + std::to_string(c.winner) + ": " + c.lead +
+                                      " " + c.answer + " " + std::to_string(c.points) + "+0");
     EXPECT_TRUE(CallsInOrder({"DrawScoreBoard " + std::to_string(c.winner) +
                                   " mark deal=" + std::to_string(c.points) + " total=0 keepstar",
                               "SetActionButton 7 'Ok' enabled"}));
@@ -126,6 +129,7 @@ TEST_F(TrickPlay, LastTrickIsWorthTenMore) {
   Play(2, "8d");
   EXPECT_EQ(state.dealPoints[1], 10);
   EXPECT_EQ(state.trickNumber, 10);
+  EXPECT_EQ(facts.lines.back(), "trick 9 won by 1: 7c 8d 0+10");
 }
 
 TEST_F(TrickPlay, Bella) {
@@ -153,15 +157,19 @@ TEST_F(TrickPlay, Bella) {
     EXPECT_EQ(afterKing, c.bellaPoints + trickValue)
         << c.firstHandOnly << " answer " << c.kingAsAnswer;
     EXPECT_EQ(CountCalls("ShowSpeech 1 b Bella"), c.bellaPoints > 0 ? 1 : 0);
+    EXPECT_EQ(std::count(facts.lines.begin(), facts.lines.end(), "bella 1 20"),
+              c.bellaPoints > 0 ? 1 : 0);
     engine.CollectTrick();
     // The queen played later never scores Bella again.
     state.leader = 1;
     state.phase = phase::kPlayOpponent;
     view.Clear();
+    facts.lines.clear();
     const int before = state.dealPoints[1];
     Play(1, "Qh");
     EXPECT_EQ(state.dealPoints[1], before);
     EXPECT_EQ(CountCalls("ShowSpeech 1 b Bella"), 0);
+    EXPECT_EQ(facts.lines, std::vector<std::string>{"played 1 Qh trick 2 position 1"});
   }
 }
 
@@ -175,6 +183,9 @@ TEST_F(TrickPlay, PlayedCardsLeaveTheHandAndReachTheKnowledge) {
   EXPECT_EQ(state.trickPos, 2);
   Play(2, "8c");
   EXPECT_EQ(opponent.notes, (std::vector<std::string>{"played 1 Kc", "played 2 8c"}));
+  EXPECT_EQ(facts.lines, (std::vector<std::string>{"played 1 Kc trick 1 position 1",
+                                                   "played 2 8c trick 1 position 2",
+                                                   "trick 1 won by 1: Kc 8c 4+0"}));
   EXPECT_TRUE(CallsInOrder({"DrawHand 1 down", "AnimateCardMove hand1.1>trick1 Kc",
                             "DrawTableCard trick1 Kc", "PlayWaveResource WHodsDo wait",
                             "AnimateCardMove hand2.2>trick2 8c"}));

@@ -89,10 +89,50 @@ class ScriptedOpponent : public Opponent {
   }
 };
 
+// Every fact the engine tells, one line each.
+class FactLog : public GameEvents {
+ public:
+  std::vector<std::string> lines;
+
+  void CardPlayed(const CardPlay& f) override {
+    lines.push_back("played " + std::to_string(f.player) + " " + ToAscii(f.card) + " trick " +
+                    std::to_string(f.trickNumber) + " position " + std::to_string(f.trickPosition));
+  }
+  void TrickWon(const TrickResult& f) override {
+    lines.push_back("trick " + std::to_string(f.trickNumber) + " won by " +
+                    std::to_string(f.winner) + ": " + ToAscii(f.led) + " " + ToAscii(f.answer) +
+                    " " + std::to_string(f.points) + "+" + std::to_string(f.lastTrickBonus));
+  }
+  void BellaScored(const BellaScore& f) override {
+    lines.push_back("bella " + std::to_string(f.player) + " " + std::to_string(f.points));
+  }
+  void CombinationsScored(const CombinationScore& f) override {
+    std::string line =
+        "combinations " + std::to_string(f.winner) + " " + std::to_string(f.points) + ":";
+    for (const Declaration& d : f.shown) {
+      line += d.kind == kFourCardRun ? " four " : " three ";
+      line += CardsToAscii(d.cards);
+    }
+    lines.push_back(line);
+  }
+  void DealScored(const DealScore& f) override {
+    lines.push_back("deal " + std::to_string(f.dealPoints[1]) + ":" +
+                    std::to_string(f.dealPoints[2]) + " taker " + std::to_string(f.taker) +
+                    (f.contractFailed ? " failed" : " made") + ", game " +
+                    std::to_string(f.gamePoints[1]) + ":" + std::to_string(f.gamePoints[2]));
+  }
+  void GameEnded(const GameResult& f) override {
+    lines.push_back("game ended " + std::to_string(f.finalPoints[1]) + ":" +
+                    std::to_string(f.finalPoints[2]) + ", player 2 " +
+                    std::to_string(f.player2Difference));
+  }
+};
+
 class EngineTest : public ::testing::Test {
  protected:
   EngineTest() : view(state), random(42), engine(state, view, opponent, random) {
     engine.SetPlayerNames("PC", "Ann");
+    engine.AddEvents(facts);
   }
 
   // True when the recorded lines contain `expected` in this order (others may lie between).
@@ -121,6 +161,7 @@ class EngineTest : public ::testing::Test {
   RecordingTableView view;
   ScriptedOpponent opponent;
   RandomSource random;
+  FactLog facts;
   Engine engine;
 };
 

@@ -1,0 +1,67 @@
+// What happened in a deal and a game, told as facts by the engine at the moment it changes
+// the state: for listeners that keep score or check the rules without reading the
+// table's pictures and words. A fact is told in the middle of an engine operation, so a
+// listener takes what it needs from the fact rather than from the state.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "game_state.h"
+
+namespace klondar {
+
+struct CardPlay {
+  int player = 0;
+  CardCode card;
+  int trickNumber = 0;    // 1..9
+  int trickPosition = 0;  // 1 the lead, 2 the answer
+};
+
+struct TrickResult {
+  int winner = 0;
+  int trickNumber = 0;  // 1..9
+  CardCode led;
+  CardCode answer;
+  int points = 0;          // the two cards' points
+  int lastTrickBonus = 0;  // 10 for the ninth trick, else 0
+};
+
+struct BellaScore {
+  int player = 0;
+  int points = 0;
+};
+
+struct CombinationScore {
+  int winner = 0;
+  int points = 0;
+  std::vector<Declaration> shown;  // every combination of the winner, all of them shown
+};
+
+struct DealScore {
+  std::array<std::int32_t, 3> dealPoints{};  // [1], [2]
+  int taker = 0;
+  // The taker did not end with strictly more: the other side scores (on a tie only its own).
+  bool contractFailed = false;
+  std::array<std::int32_t, 3> gamePoints{};  // after this deal
+};
+
+struct GameResult {
+  std::array<std::int32_t, 3> finalPoints{};  // [1], [2], before the summing up
+  std::int32_t player2Difference = 0;
+};
+
+class GameEvents {
+ public:
+  virtual ~GameEvents() = default;
+
+  virtual void CardPlayed(const CardPlay&) {}
+  virtual void TrickWon(const TrickResult&) {}
+  virtual void BellaScored(const BellaScore&) {}
+  virtual void CombinationsScored(const CombinationScore&) {}
+  virtual void DealScored(const DealScore&) {}
+  virtual void GameEnded(const GameResult&) {}
+};
+
+}  // namespace klondar
