@@ -5,6 +5,8 @@
 #include "engine/engine.h"
 #include "engine/hand.h"
 #include "engine/random_source.h"
+#include "engine/recording_table_view.h"
+#include "opponent/computer_opponent.h"
 
 namespace klondar::oracle {
 
@@ -46,42 +48,19 @@ int RandomPlayableSlot(const GameState& s, int player, RandomSource& random) {
   return slots[random.Below(static_cast<std::uint32_t>(slots.size()))];
 }
 
-// The engine's play of a card, without the table effects.
-void Play(GameState& s, CardKnowledge& knowledge, int player, int slot) {
-  const int q = s.trickPos;
-  const CardCode card = s.hand[player][slot];
-  s.trick[q] = card;
-  s.trickOrder[q] = s.handOrder[player][slot];
-  s.trickPoints[q] = s.handPoints[player][slot];
-  if (q == 1) s.ledSuit = card.suit;
-  EmptySlot(s, player, slot);
-  SortHand(s, player);
-  const CardCode king = MakeCard(kKing, s.trumpSuit);
-  const CardCode queen = MakeCard(kQueen, s.trumpSuit);
-  const bool bella = (card == king && HandHasCard(s.hand[player], queen)) ||
-                     (card == queen && HandHasCard(s.hand[player], king));
-  if (bella && (q == 1 || !s.options.optBellaFirstHandOnly)) s.dealPoints[player] += 20;
-  NotePlayedByPlayer(knowledge, s, player);
-  s.trickPos = static_cast<std::uint8_t>(q + 1);
-}
-
-void FinishTrick(GameState& s) {
-  int winner = s.leader;
-  if (s.trick[1].suit == s.trick[2].suit) {
-    if (s.trickOrder[2] > s.trickOrder[1]) winner = GameState::Other(s.leader);
-  } else if (s.trick[2].suit == s.trumpSuit) {
-    winner = GameState::Other(s.leader);
+// The computer as the engine tells it of every card played, its card knowledge kept in
+// the deal being built.
+class KnowledgeInDeal : public ComputerOpponent {
+ public:
+  KnowledgeInDeal(RandomSource& random, CardKnowledge& knowledge)
+      : ComputerOpponent(random), knowledge_(knowledge) {}
+  void NoteCardPlayed(const GameState& state, int player) override {
+    NotePlayedByPlayer(knowledge_, state, player);
   }
-  s.dealPoints[winner] += s.trickPoints[1] + s.trickPoints[2];
-  if (s.trickNumber == 9) s.dealPoints[winner] += 10;
-  s.leader = static_cast<std::uint8_t>(winner);
-  s.previousLeader = s.leader;
-  ++s.trickNumber;
-  s.trickPos = 1;
-  s.trick = {kEmptyCard, kEmptyCard, kEmptyCard};
-  s.trickOrder = {0, 0, 0};
-  s.trickPoints = {0, 0, 0};
-}
+
+ private:
+  CardKnowledge& knowledge_;
+};
 
 }  // namespace
 
@@ -102,20 +81,27 @@ MidDeal RandomMidDeal(std::uint64_t seed, const DealShape& shape) {
   s.dealPoints[1 + random.Below(2)] = kCombinationPoints[random.Below(5)];
   NoteVisibleCards(deal.knowledge, s);
 
+  // The cards are played by the engine itself; its view only records, never waits.
+  RecordingTableView view(s);
+  KnowledgeInDeal computer(random, deal.knowledge);
+  Engine engine(s, view, computer, random);
+  engine.Settings().cardFlights = false;
   const int targetTrick = 10 - shape.computerCards;
   s.trickNumber = 1;
   s.leader = static_cast<std::uint8_t>(1 + random.Below(2));
   s.trickPos = 1;
   s.trick = {kEmptyCard, kEmptyCard, kEmptyCard};
+  s.phase = static_cast<std::uint8_t>(20 + s.leader);
   for (;;) {
     if (s.trickNumber == targetTrick && s.trickPos == 1) {
       s.leader = static_cast<std::uint8_t>(shape.computerLeads ? 1 : 2);
       s.previousLeader = s.leader;
+      s.phase = static_cast<std::uint8_t>(20 + s.leader);
     }
     const int toPlay = s.trickPos == 1 ? s.leader : GameState::Other(s.leader);
     if (s.trickNumber == targetTrick && toPlay == 1) break;
-    Play(s, deal.knowledge, toPlay, RandomPlayableSlot(s, toPlay, random));
-    if (s.trickPos == 3) FinishTrick(s);
+    engine.PlayCard(toPlay, RandomPlayableSlot(s, toPlay, random));
+    if (s.phase == phase::kTrickComplete) engine.CollectTrick();
   }
   s.phase = phase::kPlayOpponent;
   return deal;

@@ -1,6 +1,6 @@
-// Mid-deal situations for the solver tests and benchmarks: a seeded random deal played at
-// random up to the moment player 1 is to play, with the computer's card knowledge kept as
-// the engine keeps it.
+// Mid-deal situations for the solver tests and benchmarks: a seeded random deal whose
+// cards the engine plays, chosen at random, up to the moment player 1 is to play, with the
+// computer's card knowledge kept as the engine keeps it.
 #pragma once
 
 #include <cstdint>
