@@ -5,6 +5,7 @@
 #include "table/dialogs/aux_window_look.h"
 #include "table/look/cursors.h"
 #include "table/look/font_roles.h"
+#include "table/look/fonts.h"
 #include "table/look/gif_player.h"
 #include "table/look/pictures.h"
 #include "table/look/skin_button.h"
@@ -53,13 +54,6 @@ QPixmap MedalPicture(int place) {
   QPainter p(&medal);
   p.drawPixmap(0, 0, number);
   return medal;
-}
-
-QFont SerifFont(int size) {
-  QFont f("serif");
-  f.setPixelSize(FontHeightFor(size, FontRole::kSerif));
-  f.setBold(true);
-  return f;
 }
 
 }  // namespace
@@ -147,7 +141,7 @@ void TFormEndGame::paintEvent(QPaintEvent*) {
   for (int i = 0; i < 4; ++i) {
     const EndGameLine& line = texts_.lines[static_cast<std::size_t>(i)];
     if (line.text.isEmpty()) continue;
-    QFont font = SerifFont(line.size);
+    QFont font = SerifFont(line.size, true);
     FitToWidth(font, line.text, 400);
     p.setFont(font);
     p.setPen(line.colour);

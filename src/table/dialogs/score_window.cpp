@@ -6,6 +6,7 @@
 #include "table/dialogs/aux_window_look.h"
 #include "table/look/cursors.h"
 #include "table/look/font_roles.h"
+#include "table/look/fonts.h"
 #include "table/look/gif_player.h"
 #include "table/look/pictures.h"
 #include "table/look/skin_button.h"
@@ -58,13 +59,6 @@ QPixmap HeaderPicture(int design, int accountState) {
   p.drawPixmap(places.account, Picture("Account48"));
   p.drawPixmap(places.lamp, Picture(LampPictureName(accountState)));
   return header;
-}
-
-QFont SerifFont(int size, bool bold) {
-  QFont f("serif");
-  f.setPixelSize(FontHeightFor(size, FontRole::kSerif));
-  f.setBold(bold);
-  return f;
 }
 
 }  // namespace

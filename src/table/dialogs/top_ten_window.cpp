@@ -6,6 +6,7 @@
 #include "table/dialogs/aux_window_look.h"
 #include "table/look/cursors.h"
 #include "table/look/font_roles.h"
+#include "table/look/fonts.h"
 #include "table/look/skin_button.h"
 #include "table/look/words.h"
 
@@ -13,13 +14,6 @@ namespace klondar::table {
 namespace {
 
 constexpr int kWidth = 420;
-
-QFont SerifFont(int size, bool bold) {
-  QFont f("serif");
-  f.setPixelSize(FontHeightFor(size, FontRole::kSerif));
-  f.setBold(bold);
-  return f;
-}
 
 }  // namespace
 

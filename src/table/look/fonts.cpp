@@ -16,4 +16,11 @@ QFont TableFont(int pixelSize, bool bold) {
   return font;
 }
 
+QFont SerifFont(int pixelSize, bool bold) {
+  QFont font("serif");
+  font.setPixelSize(FontHeightFor(pixelSize, FontRole::kSerif));
+  font.setBold(bold);
+  return font;
+}
+
 }  // namespace klondar::table

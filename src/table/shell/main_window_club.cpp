@@ -17,7 +17,7 @@
 #include "table/dialogs/top_ten_window.h"
 #include "table/dialogs/welcome_check.h"
 #include "table/dialogs/welcome_dialog.h"
-#include "table/look/font_roles.h"
+#include "table/look/fonts.h"
 #include "table/look/words.h"
 #include "table/shell/club_menu.h"
 #include "table/shell/main_window.h"
@@ -44,9 +44,7 @@ QLabel* ShowWaitBanner(QWidget* window) {
     p.setBrush(g);
     p.setPen(QPen(QColor(120, 80, 20), 3));
     p.drawRoundedRect(QRectF(1.5, 1.5, 347, 77), 14, 14);
-    QFont font("serif");
-    font.setPixelSize(FontHeightFor(32, FontRole::kSerif));
-    p.setFont(font);
+    p.setFont(SerifFont(32, false));
     p.setPen(Qt::red);
     p.drawText(QRect(0, 0, 350, 80), Qt::AlignCenter, Text(Word::kPleaseWait));
   }

@@ -47,14 +47,13 @@ void TForm1::ChooseSpeed() {
 }
 
 void TForm1::TakePresentationOptions() {
-  const TableOptions chosen = TableOptionsFrom(settings_);
-  options_.flightSpeed = chosen.flightSpeed;
-  options_.flyCards = chosen.flyCards;
-  options_.sounds = chosen.sounds;
-  options_.ownCursors = chosen.ownCursors;
-  options_.saluteButtons = chosen.saluteButtons;
-  options_.saluteCards = chosen.saluteCards;
-  options_.newButtons = chosen.newButtons;
+  TableOptions chosen = TableOptionsFrom(settings_);
+  // The window size changes with its layout in ChangeWindowSize; the open hand and the title
+  // design belong to this run, not to the options window.
+  chosen.windowSize = options_.windowSize;
+  chosen.openCards = options_.openCards;
+  chosen.titleDesign = options_.titleDesign;
+  options_ = chosen;
   SetOwnCursors(options_.ownCursors);
   SetNewButtonLook(options_.newButtons);
   for (TVelCardsButton* b : {Button6, Button10, Button11, Button7, Button8}) {
