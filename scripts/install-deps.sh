@@ -33,6 +33,8 @@ PACKAGES=(
   # Screenshot tests run the window under a virtual X server.
   xvfb
   xauth
+  # Real clicks through the X server, for the test of input made while a step runs.
+  xdotool
 )
 
 log() { printf 'install-deps: %s\n' "$*"; }

@@ -83,10 +83,10 @@ void TForm1::CreateControls() {
   connect(Button10, &QPushButton::clicked, this, &TForm1::OpenOptions);
   Button7 = button("Button7", SkinColour::DGreen);
   connect(Button7, &QPushButton::clicked, this,
-          [this] { Step(Input::kButton, [this] { flow_.PressButton7(); }); });
+          [this] { Step(InputKind::kButton, [this] { flow_.PressButton7(); }); });
   Button8 = button("Button8", SkinColour::DYellow);
   connect(Button8, &QPushButton::clicked, this,
-          [this] { Step(Input::kButton, [this] { flow_.PressButton8(); }); });
+          [this] { Step(InputKind::kButton, [this] { flow_.PressButton8(); }); });
 
   RxGIFAn1 = new GifPlayer("RxGIFAn1", this);
   RxGIFAn1->SetAnimation("GifMenu1");
@@ -246,7 +246,7 @@ void TForm1::StartGame(const QString& playerName) {
   Button7->show();
   Button8->show();
   update();
-  Step(Input::kOther, [this] { engine_.StartDeal(false); });
+  Step(InputKind::kButton, [this] { engine_.StartDeal(false); });
 }
 
 bool TForm1::AskYesNo(const QString& question) {
@@ -264,7 +264,7 @@ bool TForm1::AskYesNo(const QString& question) {
 
 void TForm1::ExitToMenu() {
   PlayWaveResource("WOpenFo", false);
-  if (screen_ != Screen::kTable || busy_) return;
+  if (screen_ != Screen::kTable || door_.StepRunning()) return;
   if (!AskYesNo(Text(Word::kLeaveToMenuQuestion) + "\r\n" + Text(Word::kDataWillBeLost))) return;
   state_.tableActive = 0;
   DropSeatedMember();
@@ -274,22 +274,21 @@ void TForm1::ExitToMenu() {
 void TForm1::OnTimer1() {
   if (screen_ == Screen::kMenu) RefreshMenu();
   if (screen_ != Screen::kTable) return;
-  Step(Input::kOther, [this] { flow_.Tick(); });
+  Step(InputKind::kTick, [this] { flow_.Tick(); });
 }
 
-void TForm1::Step(Input input, const std::function<void()>& step) {
-  if (busy_) return;
-  busy_ = true;
-  input_ = input;
-  step();
-  input_ = Input::kOther;
-  busy_ = false;
-  // Leaving a finished game clears the table: back to the menu.
-  if (screen_ == Screen::kTable && state_.tableActive == 0) ShowMenuScreen();
-  if (closePending_) {
-    closePending_ = false;
-    close();
-  }
+void TForm1::Step(InputKind kind, const std::function<void()>& step) {
+  door_.Enter(kind, [this, kind, step] {
+    cardStep_ = kind == InputKind::kClick;
+    step();
+    cardStep_ = false;
+    // The step's pauses and flights hold the player's clicks and keys back; they reach the
+    // window now, while the step still counts as running, and are dropped: they were aimed
+    // at what the screen showed then.
+    QApplication::processEvents();
+    // Leaving a finished game clears the table: back to the menu.
+    if (screen_ == Screen::kTable && state_.tableActive == 0) ShowMenuScreen();
+  });
 }
 
 std::optional<TableSpot> TForm1::CardSpotAt(QPoint at) const {
@@ -363,21 +362,21 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
   const std::optional<TableSpot> spot = CardSpotAt(at);
   if (event->button() == Qt::LeftButton) {
     if (layout_.hand[2].contains(at)) {
-      Step(Input::kCard, [this, at] { flow_.ClickHand(at.x()); });
+      Step(InputKind::kClick, [this, at] { flow_.ClickHand(at.x()); });
     }
     return;
   }
   if (event->button() != Qt::RightButton) return;
   if (spot) {
     const TableSpot card = *spot;
-    Step(Input::kOther, [this, card] { flow_.RightClick(card); });
-  } else {
+    Step(InputKind::kClick, [this, card] { flow_.RightClick(card); });
+  } else if (!door_.StepRunning()) {
     PopupMenu1->popup(event->globalPosition().toPoint());
   }
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
-  if (screen_ != Screen::kTable || busy_) return;
+  if (screen_ != Screen::kTable || door_.StepRunning()) return;
   const QPoint at = event->position().toPoint();
   if (layout_.hand[2].contains(at)) {
     flow_.MovePointer(at.x());
@@ -396,17 +395,18 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 void TForm1::keyReleaseEvent(QKeyEvent* event) {
   if (screen_ == Screen::kTable && event->key() == Qt::Key_F12 && !event->isAutoRepeat()) {
-    Step(Input::kOther, [this] { flow_.KeyReleased(kKeyF12); });
+    Step(InputKind::kKey, [this] { flow_.KeyReleased(kKeyF12); });
     return;
   }
   QWidget::keyReleaseEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (busy_) {
-    // Closed when the running step has ended.
-    closePending_ = true;
+  if (door_.StepRunning()) {
+    // Closed when the running step has ended, through the close event it posts then.
     event->ignore();
+    door_.Enter(InputKind::kCloseRequest,
+                [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
     return;
   }
   if (screen_ == Screen::kTable && state_.tableActive != 0 && !closeConfirmed_) {

@@ -13,6 +13,7 @@
 #include "club/club_desk.h"
 #include "engine/engine.h"
 #include "engine/game_flow.h"
+#include "engine/input_door.h"
 #include "opponent/computer_opponent.h"
 #include "storage/settings.h"
 #include "table/look/card_pictures.h"
@@ -52,7 +53,7 @@ class TForm1 : public QWidget, public TableView, private FlightScreen {
   const TableLayout& Layout() const { return layout_; }
   const WindowGeometry& Geometry() const { return geometry_; }
   const GameState& State() const { return state_; }
-  bool StepRunning() const { return busy_; }
+  bool StepRunning() const { return door_.StepRunning(); }
   // Takes the settings read at start-up: the options window changes them in memory, and
   // they are written to the program folder when the window closes.
   void UseSettings(const storage::Settings& settings);
@@ -102,8 +103,6 @@ class TForm1 : public QWidget, public TableView, private FlightScreen {
   bool event(QEvent* event) override;
 
  private:
-  enum class Input { kButton, kCard, kOther };
-
   void CreateControls();
   void LeaveSplash();
   void ShowMenuScreen();
@@ -141,9 +140,9 @@ class TForm1 : public QWidget, public TableView, private FlightScreen {
   void DropSeatedMember();
   // Leaving a finished game: stores its result everywhere and returns to the menu.
   void RecordGameEnd(std::int32_t result);
-  // Runs one engine step to its end; input that arrives meanwhile waits, and a close
-  // request waits for the step.
-  void Step(Input input, const std::function<void()>& step);
+  // Runs one engine step to its end through the door: a click, key or tick that arrives
+  // meanwhile is dropped, a close request waits for the step.
+  void Step(InputKind kind, const std::function<void()>& step);
   bool AskYesNo(const QString& question);
   std::optional<TableSpot> CardSpotAt(QPoint at) const;
 
@@ -189,10 +188,10 @@ class TForm1 : public QWidget, public TableView, private FlightScreen {
   ClubMenu* clubMenu_ = nullptr;
   std::optional<club::ClubDesk> club_;
 
-  bool busy_ = false;
-  bool closePending_ = false;
+  InputDoor door_;
   bool closeConfirmed_ = false;
-  Input input_ = Input::kOther;
+  // The running step came from a click on the hand: its touch follows "Salute" on cards.
+  bool cardStep_ = false;
   // While a card flies or the touch effect plays, the window shows this picture.
   bool overlay_ = false;
   QImage work_;

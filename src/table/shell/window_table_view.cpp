@@ -213,7 +213,7 @@ bool TForm1::SayCardName(CardCode, bool) {
 }
 
 void TForm1::PlayTouchEffect() {
-  const bool on = input_ == Input::kCard ? options_.saluteCards : options_.saluteButtons;
+  const bool on = cardStep_ ? options_.saluteCards : options_.saluteButtons;
   if (!on || screen_ != Screen::kTable) return;
   const QRect square = TouchSquare(mapFromGlobal(QCursor::pos()));
   const QImage saved = RenderTable(scene_);
