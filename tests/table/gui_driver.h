@@ -58,4 +58,17 @@ inline QPushButton* ButtonOf(QWidget* parent, const char* name) {
 
 inline void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
+// "New Player" on the menu, the "Welcome!" dialog answered with the name alone. Returns how
+// many times the dialog was answered.
+inline int EnterAsNewPlayer(TForm1& window, const QString& name) {
+  ModalAnswerer welcome("TFormWelcome", [&](QWidget* dialog) {
+    auto* edit = dialog->findChild<QLineEdit*>("NameEdit");
+    edit->clear();
+    QTest::keyClicks(edit, name);
+    QTest::keyClick(edit, Qt::Key_Return);
+  });
+  Click(ButtonOf(&window, "Button6"));
+  return welcome.Answered();
+}
+
 }  // namespace klondar::table::testing

@@ -5,7 +5,6 @@
 // manager grants.
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -46,15 +45,7 @@ TEST(InputDuringAStep, ClicksMadeWhileCardsFlyPressNothing) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(300, 300));
-  {
-    ModalAnswerer welcome("TFormWelcome", [](QWidget* dialog) {
-      auto* name = dialog->findChild<QLineEdit*>("NameEdit");
-      name->clear();
-      QTest::keyClicks(name, "Anna");
-      QTest::keyClick(name, Qt::Key_Return);
-    });
-    Click(ButtonOf(&window, "Button6"));
-  }
+  EnterAsNewPlayer(window, "Anna");
   ASSERT_EQ(window.CurrentScreen(), Screen::kTable);
   ASSERT_TRUE(PlayToBuying(window));
 

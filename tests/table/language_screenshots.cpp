@@ -6,7 +6,6 @@
 // russian-switched-options.png and -menu.png after a change to Korean in the open window.
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
 #include <QTabWidget>
@@ -67,13 +66,7 @@ bool ShootLanguage(int language, const QString& dir, const QString& name) {
   Click(ButtonOf(window.get(), "Button10"));
   if (!shot) return false;
 
-  ModalAnswerer welcome("TFormWelcome", [](QWidget* dialog) {
-    auto* edit = dialog->findChild<QLineEdit*>("NameEdit");
-    edit->clear();
-    QTest::keyClicks(edit, "Anna");
-    QTest::keyClick(edit, Qt::Key_Return);
-  });
-  Click(ButtonOf(window.get(), "Button6"));
+  EnterAsNewPlayer(*window, "Anna");
   if (!PlayIntoTheDeal(*window)) return false;
   const bool ok = ShootWindow(*window, dir + "/" + name + "-table.png");
   // The game runs on; leave without the question.

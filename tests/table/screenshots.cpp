@@ -31,13 +31,7 @@ bool ShootSize(WindowSize size, const QString& dir, const QString& suffix) {
   if (!QTest::qWaitForWindowExposed(&window)) return false;
   QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(200, 200));
   if (!ShootWindow(window, dir + "/menu-" + suffix + ".png")) return false;
-  ModalAnswerer welcome("TFormWelcome", [](QWidget* dialog) {
-    auto* name = dialog->findChild<QLineEdit*>("NameEdit");
-    name->clear();
-    QTest::keyClicks(name, "Anna");
-    QTest::keyClick(name, Qt::Key_Return);
-  });
-  Click(ButtonOf(&window, "Button6"));
+  EnterAsNewPlayer(window, "Anna");
   if (!PlayIntoTheDeal(window)) return false;
   return ShootWindow(window, dir + "/table-" + suffix + ".png");
 }

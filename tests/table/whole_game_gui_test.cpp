@@ -54,16 +54,7 @@ class WholeGame : public ::testing::Test {
 
   QPushButton* Button(const char* name) { return ButtonOf(window_.get(), name); }
 
-  void StartAsNewPlayer(const QString& name) {
-    ModalAnswerer welcome("TFormWelcome", [&](QWidget* dialog) {
-      auto* nameEdit = dialog->findChild<QLineEdit*>("NameEdit");
-      nameEdit->clear();
-      QTest::keyClicks(nameEdit, name);
-      QTest::keyClick(nameEdit, Qt::Key_Return);
-    });
-    Click(Button("Button6"));
-    ASSERT_EQ(welcome.Answered(), 1);
-  }
+  void StartAsNewPlayer(const QString& name) { ASSERT_EQ(EnterAsNewPlayer(*window_, name), 1); }
 
   QTemporaryDir home_;
   std::unique_ptr<TForm1> window_;
