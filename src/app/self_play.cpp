@@ -1,13 +1,14 @@
 #include "self_play.h"
 
 #include <functional>
+#include <optional>
 #include <ostream>
-#include <set>
 
 #include "engine/engine.h"
 #include "engine/game_flow.h"
 #include "engine/hand.h"
 #include "engine/recording_table_view.h"
+#include "game_checks.h"
 #include "self_play_seats.h"
 
 namespace klondar {
@@ -39,11 +40,9 @@ class SelfPlayView : public RecordingTableView {
       : RecordingTableView(state, kStrip), trace_(trace), config_(config) {}
 
   std::function<std::optional<char>()> answerTrump;
-  int bellaPoints = 0;
 
   void ShowSpeech(int player, const std::string& text, char colour) override {
     RecordingTableView::ShowSpeech(player, text, colour);
-    if (text == "Bella") bellaPoints += 20;
     if (trace_ == nullptr || colour == kYellow || text.empty()) return;
     *trace_ << "  " << (player == 1 ? config_.name1 : config_.name2) << ": " << text << "\n";
   }
@@ -57,19 +56,24 @@ class SelfPlayView : public RecordingTableView {
   const SelfPlayConfig& config_;
 };
 
-class GameRunner {
+}  // namespace
+
+class SelfPlayGame::Runner : public GameEvents {
  public:
-  GameRunner(const SelfPlayConfig& config, std::ostream* trace)
+  Runner(const SelfPlayConfig& config, std::ostream* trace)
       : config_(config),
         trace_(trace),
-        view_(state_, trace, config),
+        view_(state_, trace, config_),
         random_(config.seed),
         seats_(random_),
         engine_(state_, view_, seats_, random_),
-        flow_(engine_, view_, seats_, ".") {
+        flow_(engine_, view_, seats_, "."),
+        checker_(state_) {
     state_.options = config.rules;
     engine_.SetPlayerNames(config.name1, config.name2);
     engine_.Settings().cardFlights = false;
+    engine_.AddEvents(checker_);
+    engine_.AddEvents(*this);
     view_.answerTrump = [this]() -> std::optional<char> {
       const char suit = seats_.Seat2NamesTrump(state_);
       if (!IsSuit(suit)) return std::nullopt;
@@ -77,8 +81,11 @@ class GameRunner {
     };
   }
 
+  Engine& TableEngine() { return engine_; }
+
   GameReport Run() {
     engine_.StartDeal(false);
+    Check();
     BeginDealTrace();
     for (int steps = 0; steps < 20000; ++steps) {
       if (state_.tableActive == 0 || !report_.failures.empty()) return report_;
@@ -87,10 +94,13 @@ class GameRunner {
         return Finish();
       }
       Step();
+      if (report_.failures.empty()) Check();
     }
     Fail("the game did not end");
     return report_;
   }
+
+  void CardPlayed(const CardPlay& play) override { lastPlay_ = play; }
 
  private:
   GameReport Finish() {
@@ -102,6 +112,10 @@ class GameRunner {
   void Fail(const std::string& what) {
     report_.failures.push_back("seed " + std::to_string(config_.seed) + " deal " +
                                std::to_string(state_.dealNumber) + ": " + what);
+  }
+
+  void Check() {
+    for (const std::string& problem : checker_.AfterStep()) Fail(problem);
   }
 
   void Step() {
@@ -140,9 +154,6 @@ class GameRunner {
         break;
       case phase::kCombinationsShown:
         flow_.PressButton7();
-        expectedDealTotal_ =
-            CardPointsInPlay() + 10 +
-            (state_.declarationWinner ? state_.dealPoints[state_.declarationWinner] : 0);
         break;
       case phase::kPlayOpponent:
         PlayTurn(1);
@@ -178,35 +189,8 @@ class GameRunner {
 
   const std::string& Name(int player) const { return player == 1 ? config_.name1 : config_.name2; }
 
-  int CardPointsInPlay() const {
-    int total = 0;
-    for (int p = 1; p <= 2; ++p) {
-      for (int slot = 1; slot <= 9; ++slot) {
-        total += TrickPoints(state_.hand[p][slot], state_.trumpSuit);
-      }
-    }
-    return total;
-  }
-
-  void CheckCardsInOnePlace() {
-    std::set<int> seen;
-    int count = 0;
-    auto see = [&](CardCode c) {
-      if (c.IsEmpty()) return;
-      seen.insert(CardNumber(c));
-      ++count;
-    };
-    for (int p = 1; p <= 2; ++p) {
-      for (int slot = 1; slot <= 10; ++slot) see(state_.hand[p][slot]);
-    }
-    for (int i = 19; i <= 32; ++i) see(state_.deck[i]);
-    for (const CardCode c : played_) see(c);
-    if (count != 32 || seen.size() != 32) Fail("a card is missing or in two places");
-  }
-
   void PlayTurn(int player) {
-    if (state_.trickPos == 1) CheckCardsInOnePlace();
-    const int before = state_.handCount[player];
+    lastPlay_.reset();
     if (player == 1) {
       flow_.Tick();
     } else {
@@ -215,21 +199,11 @@ class GameRunner {
         Fail("player 2 chose an illegal card");
         return;
       }
-      played_.push_back(state_.hand[2][slot]);
       flow_.ClickHand((slot - 1) * kStrip + 1);
     }
-    if (state_.handCount[player] != before - 1) {
-      Fail("player " + std::to_string(player) + "'s card was not played");
-      return;
-    }
-    const int position = state_.trickPos == 1 ? 2 : 1;  // where the card just went
-    const CardCode card =
-        state_.phase == phase::kTrickComplete ? state_.trick[2] : state_.trick[position];
-    if (player == 1) played_.push_back(card);
-    if (trace_) {
-      const bool answered = state_.phase == phase::kTrickComplete;
-      *trace_ << "  trick " << state_.trickNumber - (answered ? 1 : 0) << ": " << Name(player)
-              << " " << ToAscii(card) << "\n";
+    if (trace_ && lastPlay_) {
+      *trace_ << "  trick " << lastPlay_->trickNumber << ": " << Name(lastPlay_->player) << " "
+              << ToAscii(lastPlay_->card) << "\n";
     }
   }
 
@@ -239,12 +213,6 @@ class GameRunner {
     flow_.PressButton7();
     if (!lastTrick) return;
     ++report_.deals;
-    if (state_.dealPoints[1] + state_.dealPoints[2] != expectedDealTotal_ + view_.bellaPoints) {
-      Fail("the deal's points do not add up");
-    }
-    const bool reached = state_.gamePoints[1] >= config_.rules.targetScore ||
-                         state_.gamePoints[2] >= config_.rules.targetScore;
-    if (reached != (state_.phase == phase::kGameOver)) Fail("the game ended at the wrong deal");
     if (trace_) {
       *trace_ << "  deal points " << Name(1) << " " << state_.dealPoints[1] << ", " << Name(2)
               << " " << state_.dealPoints[2] << " (contract " << Name(state_.taker) << ")\n"
@@ -254,9 +222,7 @@ class GameRunner {
   }
 
   void BeginDealTrace() {
-    played_.clear();
     view_.Clear();
-    view_.bellaPoints = 0;
     if (!trace_) return;
     *trace_ << "deal " << state_.dealNumber << ": " << Name(state_.firstBidder)
             << " speaks first, turned-up card " << ToAscii(state_.deck[32]) << "\n"
@@ -279,7 +245,7 @@ class GameRunner {
     *trace_ << " (" << state_.dealPoints[state_.declarationWinner] << ")\n";
   }
 
-  const SelfPlayConfig& config_;
+  const SelfPlayConfig config_;
   std::ostream* trace_;
   GameState state_;
   SelfPlayView view_;
@@ -287,16 +253,22 @@ class GameRunner {
   SelfPlaySeats seats_;
   Engine engine_;
   GameFlow flow_;
+  GameChecker checker_;
   GameReport report_;
-  std::vector<CardCode> played_;
-  int expectedDealTotal_ = 0;
+  std::optional<CardPlay> lastPlay_;
 };
 
-}  // namespace
+SelfPlayGame::SelfPlayGame(const SelfPlayConfig& config, std::ostream* trace)
+    : runner_(std::make_unique<Runner>(config, trace)) {}
+
+SelfPlayGame::~SelfPlayGame() = default;
+
+Engine& SelfPlayGame::TableEngine() { return runner_->TableEngine(); }
+
+GameReport SelfPlayGame::Play() { return runner_->Run(); }
 
 GameReport PlaySelfGame(const SelfPlayConfig& config, std::ostream* trace) {
-  GameRunner runner(config, trace);
-  return runner.Run();
+  return SelfPlayGame(config, trace).Play();
 }
 
 }  // namespace klondar

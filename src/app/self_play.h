@@ -1,15 +1,18 @@
 // Whole games between two computer players, driven through the game flow's inputs as a
-// player would drive them, with the invariants of every deal checked on the way.
+// player would drive them, with the rules of every step checked on the way.
 #pragma once
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/game_state.h"
 
 namespace klondar {
+
+class Engine;
 
 struct GameReport {
   int deals = 0;             // deals played to the ninth trick
@@ -28,7 +31,23 @@ struct SelfPlayConfig {
   int dealLimit = 0;
 };
 
-// Plays one game; with trace set, prints every deal's hands, bids, combinations and tricks.
+// One game at a table of its own; with trace set, it prints every deal's hands, bids,
+// combinations and tricks.
+class SelfPlayGame {
+ public:
+  SelfPlayGame(const SelfPlayConfig& config, std::ostream* trace);
+  ~SelfPlayGame();
+
+  // The table's engine: its state, and the recorder of a finished game.
+  Engine& TableEngine();
+  // Plays the game to its end, to the deal limit or to the first failure.
+  GameReport Play();
+
+ private:
+  class Runner;
+  std::unique_ptr<Runner> runner_;
+};
+
 GameReport PlaySelfGame(const SelfPlayConfig& config, std::ostream* trace);
 
 }  // namespace klondar
