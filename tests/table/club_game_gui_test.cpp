@@ -136,6 +136,24 @@ class ClubGame : public ::testing::Test {
   QString notice_;
 };
 
+TEST_F(ClubGame, ANewNameShowsOnTheTableAtOnce) {
+  Welcome("Button6", "Anna", "pw");
+  ASSERT_EQ(window_->CurrentScreen(), Screen::kTable);
+  ASSERT_EQ(window_->Scene().bubbles[2].text, "Anna");
+  ModalAnswerer rename("TFormWelcome", [](QWidget* dialog) {
+    auto* name = dialog->findChild<QLineEdit*>("NameEdit");
+    name->clear();
+    QTest::keyClicks(name, "Bella");
+    QTest::keyClicks(dialog->findChild<QLineEdit*>("PasswordEdit"), "pw");
+    QTest::keyClicks(dialog->findChild<QLineEdit*>("ConfirmationEdit"), "pw");
+    QTest::keyClick(dialog->findChild<QLineEdit*>("PasswordEdit"), Qt::Key_Return);
+  });
+  ModalAnswerer told("NameChanged", [](QWidget* box) { static_cast<QDialog*>(box)->accept(); });
+  ChoosePopupItem(*window_, QPoint(5, 5), "ChangeName");
+  ASSERT_TRUE(WaitFor([&] { return told.Answered() == 1; }, 5000));
+  EXPECT_EQ(window_->Scene().bubbles[2].text, "Bella");
+}
+
 TEST_F(ClubGame, ANewMembersFinishedGameReachesTheClubTheHistoryAndTheScoreWindow) {
   // "Customizable" needs pictures the program does not have: the first window that would
   // show it switches it off for design 2.

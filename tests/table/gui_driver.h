@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -57,6 +58,15 @@ inline QPushButton* ButtonOf(QWidget* parent, const char* name) {
 }
 
 inline void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+// Opens the popup menu with a right click on the background at `at` and clicks its item.
+inline void ChoosePopupItem(QWidget& window, QPoint at, const char* item) {
+  QTest::mouseClick(&window, Qt::RightButton, {}, at);
+  auto* menu = window.findChild<QMenu*>("PopupMenu1");
+  QAction* action = menu->findChild<QAction*>(item);
+  WaitFor([&] { return menu->isVisible(); }, 2000);
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+}
 
 // "New Player" on the menu, the "Welcome!" dialog answered with the name alone. Returns how
 // many times the dialog was answered.

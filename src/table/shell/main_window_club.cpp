@@ -158,12 +158,17 @@ void TForm1::ChangeName() {
   TFormWelcome welcome(QString::fromStdString(member.name), this);
   if (welcome.exec() != QDialog::Accepted) return;
   // The record keeps its games and rating; it is stored with the new name at the game's end.
+  const QString oldName = ShownText(member.name);
   member.name = welcome.PlayerName().toStdString();
   member.password = welcome.Password().toStdString();
   lastName_ = welcome.PlayerName();
   engine_.SetPlayerNames(words::kComputerName, member.name);
-  QMessageBox::information(this, Text(Word::kWindowCaption),
-                           Text(Word::kNameChanged) + welcome.PlayerName());
+  // A bubble that shows the player's name shows the new one at once.
+  if (scene_.bubbles[2].text == oldName) ShowSpeech(2, member.name, kYellow);
+  QMessageBox box(QMessageBox::Information, Text(Word::kWindowCaption),
+                  Text(Word::kNameChanged) + welcome.PlayerName(), QMessageBox::Ok, this);
+  box.setObjectName("NameChanged");
+  box.exec();
 }
 
 void TForm1::DropSeatedMember() {
