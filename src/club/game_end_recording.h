@@ -27,8 +27,9 @@ struct GameEndOutcome {
 // and password.
 storage::ClubMember RecordAfterGame(const storage::ClubMember& before, const FinishedGame& game);
 
-// The history entry, then the club record: the member's previous record is taken out and the
-// new one entered in one rewrite. A club this run may not write is left as it is.
+// The history entry, which counts the member's games with this one, then the club record:
+// the member's previous record is taken out and the new one entered in one rewrite. A club
+// this run may not write is left as it is.
 GameEndOutcome RecordLocalGameEnd(const ClubDesk& club, const MemberAtTable& seated,
                                   const FinishedGame& game, const storage::HistoryStamp& stamp);
 

@@ -57,6 +57,21 @@ TEST_F(GameEndRecording, TheTwentyFifthGameClosesTheCycleIntoTheTopTen) {
   EXPECT_EQ(file->topTen[0].score, 620);
 }
 
+TEST_F(GameEndRecording, TheHistoryCountsTheMembersGamesBesideOlderEntriesOfOne) {
+  // Entries written before the history counted games say 1 whatever the count was.
+  const storage::HistoryEntry older{"Bo", 1, 15, 0.75, storage::HistoryKind::kLocal};
+  ASSERT_TRUE(storage::AppendHistory(home_.path(), {&older, 1}, kStamp).ok);
+  const ClubDesk club(home_.path(), true, true);
+  const MemberAtTable seated{kNewPlayerPlace, {"Bo", 0.75, 11, 300, "x"}};
+  ASSERT_TRUE(RecordLocalGameEnd(club, seated, {12, 330, 30}, kStamp).historySaved);
+  const auto history = storage::CheckHistoryFile(storage::HistoryFilePath(home_.path(), 1));
+  ASSERT_TRUE(history.valid) << history.problem;
+  ASSERT_EQ(history.rows.size(), 2u);
+  EXPECT_EQ(history.rows[0].games, "1");
+  EXPECT_EQ(history.rows[1].games, "12");
+  EXPECT_EQ(history.rows[1].result, "30");
+}
+
 TEST_F(GameEndRecording, AMemberOfTheNetworkClubIsStoredThereOnly) {
   ClubDesk club(home_.path(), true, true);
   club.UseNetwork(true);
