@@ -154,7 +154,8 @@ void GameChecker::CheckPhase() {
   if (b.phase == phase::kCombinationsShown && IsPlayPhase(s.phase)) {
     for (int p = 1; p <= 2; ++p) {
       for (int slot = 1; slot <= 9; ++slot) {
-        cardPointsInPlay_ += TrickPoints(s.hand[p][slot], s.trumpSuit);
+        const CardCode card = s.hand[p][slot];
+        if (!card.IsEmpty()) cardPointsInPlay_ += TrickPoints(card, s.trumpSuit);
       }
     }
   }
