@@ -113,6 +113,17 @@ void GameFlow::PressButton8() {
   }
 }
 
+bool GameFlow::GameOver() const {
+  const GameState& s = engine_.State();
+  return s.tableActive != 0 && s.phase == phase::kGameOver;
+}
+
+void GameFlow::LeaveGameOver() {
+  if (!GameOver()) return;
+  if (engine_.State().gameSummarised == 0) engine_.SumUpGame();
+  engine_.LeaveFinishedGame();
+}
+
 void GameFlow::ClickHand(int x) {
   GameState& s = engine_.State();
   if (s.tableActive == 0 || s.phase != phase::kPlayLocal) return;

@@ -31,6 +31,12 @@ class GameFlow {
   // freza card, a combination place or a trick place. Speaks the card; changes nothing.
   void RightClick(TableSpot spot);
   void KeyReleased(int virtualKey);
+  // The game has reached its target: its result is recorded however the table is left.
+  bool GameOver() const;
+  // Leaves a game that is over by another way than Button8 ("Exit to menu" from the popup
+  // menu, closing the window): summed up first when the player has not asked for that yet,
+  // then recorded as Button8 records it.
+  void LeaveGameOver();
 
   // The text of the diagnostic dump: both hands as they were when combinations were shown.
   static std::string DumpText(const GameState& state);

@@ -235,5 +235,33 @@ TEST_F(Flow, RightClickSpeaksTheCardAndChangesNothing) {
   EXPECT_EQ(state.phase, before.phase);
 }
 
+TEST_F(Flow, LeavingAGameOverRecordsItWhetherSummedUpOrNot) {
+  std::vector<std::int32_t> recorded;
+  engine.SetGameEndRecorder([&](std::int32_t difference) { recorded.push_back(difference); });
+  NewGame(2);
+  EXPECT_FALSE(flow.GameOver()) << "a deal in play";
+  flow.LeaveGameOver();
+  EXPECT_TRUE(recorded.empty());
+  EXPECT_EQ(state.tableActive, 1);
+
+  state.options.targetScore = 301;
+  for (const bool summedUp : {false, true}) {
+    SCOPED_TRACE(summedUp ? "summed up" : "not summed up");
+    state.tableActive = 1;
+    state.gameSummarised = 0;
+    state.taker = 2;
+    state.dealPoints = {0, 40, 120};
+    state.gamePoints = {0, 200, 250};
+    engine.ScoreDeal();  // 240 : 370
+    ASSERT_TRUE(flow.GameOver());
+    if (summedUp) flow.PressButton7();
+    flow.LeaveGameOver();
+    EXPECT_EQ(recorded, std::vector<std::int32_t>{130});
+    EXPECT_EQ(state.tableActive, 0);
+    EXPECT_FALSE(flow.GameOver());
+    recorded.clear();
+  }
+}
+
 }  // namespace
 }  // namespace klondar

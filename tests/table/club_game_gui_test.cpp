@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 
@@ -47,6 +48,11 @@ class ClubGame : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(home_.isValid());
+    OpenWindow();
+  }
+
+  // The start-up as the program makes it, up to the menu.
+  void OpenWindow() {
     const ClubStartup club = PrepareClubFiles(Home(), nullptr);
     ASSERT_TRUE(club.usable);
     ASSERT_TRUE(club.localWritable);
@@ -85,8 +91,9 @@ class ClubGame : public ::testing::Test {
     ASSERT_EQ(welcome.Answered(), 1);
   }
 
-  // Plays with the inputs a player uses until the game is summed up.
-  void PlayToTheGameEnd() {
+  // Plays with the inputs a player uses until the game is summed up, or until it reaches
+  // its target when `summedUp` is false.
+  void PlayToTheGameEnd(bool summedUp = true) {
     ModalAnswerer trump("TFormMastKlo", [](QWidget* dialog) {
       auto* mast = static_cast<TFormMastKlo*>(dialog);
       for (int suit = 1; suit <= 4; ++suit) {
@@ -106,7 +113,7 @@ class ClubGame : public ::testing::Test {
                 s.phase == phase::kPlayLocal);
       })) << "stuck in phase "
           << int(s.phase);
-      if (s.gameSummarised != 0) return;
+      if (s.gameSummarised != 0 || (!summedUp && s.phase == phase::kGameOver)) return;
       if (s.phase == phase::kPlayLocal) {
         for (int slot = 1; slot <= 9; ++slot) {
           if (!s.hand[2][slot].IsEmpty() && MayPlay(s, 2, slot)) {
@@ -261,6 +268,48 @@ TEST_F(ClubGame, AWrongPasswordKeepsTheTableClosedAndAnAbandonedGameCostsTheReco
   const storage::ClubParse club = storage::ReadClubFile(ClubPath());
   ASSERT_TRUE(club.club);
   EXPECT_FALSE(club.club->members[0]);
+}
+
+TEST_F(ClubGame, AGameOverIsRecordedHoweverTheTableIsLeft) {
+  struct Way {
+    const char* what;
+    bool summedUp;
+    std::function<void()> leave;
+  };
+  const std::vector<Way> ways = {
+      {"Exit to menu from the popup menu", true, [&] { Action("ExitToMenu")->trigger(); }},
+      {"closing the window", true, [&] { window_->close(); }},
+      {"closing the window before the sum-up", false, [&] { window_->close(); }},
+  };
+  int games = 0;
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    if (!window_->isVisible()) OpenWindow();
+    Welcome("Button6", QString("P%1").arg(++games), "pw");
+    ASSERT_EQ(window_->CurrentScreen(), Screen::kTable);
+    PlayToTheGameEnd(way.summedUp);
+    {
+      // Only an unfinished game warns that leaving it costs the record.
+      ModalAnswerer warning("Confirmation",
+                            [](QWidget* box) { Click(ButtonOf(box, "YesButton")); });
+      way.leave();
+      EXPECT_EQ(warning.Answered(), 0);
+    }
+    const int d = window_->State().gamePoints[2];
+    const storage::ClubParse club = storage::ReadClubFile(ClubPath());
+    ASSERT_TRUE(club.club) << club.problem;
+    const auto& members = club.club->members;
+    const auto stored = std::find_if(members.begin(), members.end(), [&](const auto& member) {
+      return member && member->name == QString("P%1").arg(games).toStdString();
+    });
+    ASSERT_NE(stored, members.end()) << "the member's record is kept";
+    EXPECT_EQ((*stored)->games, 1);
+    EXPECT_EQ((*stored)->runningTotal, d);
+    const storage::HistoryCheck history =
+        storage::CheckHistoryFile(storage::HistoryFilePath(Home(), 1));
+    ASSERT_EQ(history.rows.size(), static_cast<std::size_t>(games));
+    EXPECT_EQ(history.rows.back().result, std::to_string(d));
+  }
 }
 
 TEST_F(ClubGame, TheTwentyFifthGameClosesTheCycleWithTheEndOfGameWindow) {

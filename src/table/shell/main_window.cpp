@@ -265,6 +265,11 @@ bool TForm1::AskYesNo(const QString& question) {
 void TForm1::ExitToMenu() {
   PlayWaveResource("WOpenFo", false);
   if (screen_ != Screen::kTable || door_.StepRunning()) return;
+  // A game that is over loses nothing: it is recorded as its own "Exit to menu" records it.
+  if (flow_.GameOver()) {
+    Step(InputKind::kButton, [this] { flow_.LeaveGameOver(); });
+    return;
+  }
   if (!AskYesNo(Text(Word::kLeaveToMenuQuestion) + "\r\n" + Text(Word::kDataWillBeLost))) return;
   state_.tableActive = 0;
   DropSeatedMember();
@@ -409,7 +414,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
                 [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
     return;
   }
-  if (screen_ == Screen::kTable && state_.tableActive != 0 && !closeConfirmed_) {
+  if (screen_ == Screen::kTable && flow_.GameOver()) {
+    Step(InputKind::kButton, [this] { flow_.LeaveGameOver(); });
+  } else if (screen_ == Screen::kTable && state_.tableActive != 0 && !closeConfirmed_) {
     PlayWaveResource("WOpenFo", false);
     if (!AskYesNo(Text(Word::kLeaveGameQuestion) + " " + Text(Word::kDataWillBeLost))) {
       event->ignore();
