@@ -2,7 +2,9 @@
 #
 # When KLONDAR_SANITIZE is ON, builds and links <target> with AddressSanitizer
 # and UndefinedBehaviorSanitizer. Any report aborts the process, so a test that
-# trips a sanitizer fails instead of just printing a diagnostic.
+# trips a sanitizer fails instead of just printing a diagnostic. The standard
+# library's own checks are on as well: an index past the end of a std::array
+# stays inside the object, where AddressSanitizer sees nothing wrong.
 #
 # The options are PUBLIC on libraries: whatever links a sanitized library is
 # instrumented and linked against the sanitizer runtimes as well, which keeps
@@ -35,4 +37,5 @@ function(klondar_sanitize target)
 
   target_compile_options(${target} ${scope} ${flags})
   target_link_options(${target} ${scope} ${flags})
+  target_compile_definitions(${target} ${scope} _GLIBCXX_ASSERTIONS)
 endfunction()

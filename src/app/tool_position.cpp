@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/hand.h"
+#include "opponent/card_sampling.h"
 
 namespace klondar {
 
@@ -43,6 +44,7 @@ ToolPosition ReadToolPosition(ToolArguments& args, bool withOther) {
   std::vector<CardCode> mover;
   std::vector<CardCode> other;
   std::vector<CardCode> table;
+  std::vector<CardCode> known;  // of player 2's cards, for decide
   if (!ReadCards(args.Text("mover"), mover, error) ||
       !ReadCards(args.Text("table"), table, error)) {
     return result;
@@ -53,8 +55,17 @@ ToolPosition ReadToolPosition(ToolArguments& args, bool withOther) {
     return result;
   }
 
+  // Both players start trick N with 10 - N cards; player 2 has played one of them when a
+  // card lies on the table.
+  const int trickNumber = 10 - static_cast<int>(mover.size());
+  const int otherCount = static_cast<int>(mover.size()) - static_cast<int>(table.size());
   s.taker = static_cast<std::uint8_t>(args.Number("taker", 1, 1, 2));
-  s.trickNumber = static_cast<std::uint8_t>(args.Number("trick", 10 - mover.size(), 1, 9));
+  if (args.Number("trick", trickNumber, 1, 9) != trickNumber) {
+    error = "--trick must be " + std::to_string(trickNumber) + " with " +
+            std::to_string(mover.size()) + " cards in --mover: trick N starts with 10 - N cards";
+    return result;
+  }
+  s.trickNumber = static_cast<std::uint8_t>(trickNumber);
   s.options.optMustOvertrump = args.Has("overtrump");
   s.options.optBellaFirstHandOnly = args.Has("bella-first");
   const std::string points = args.Text("points", "0,0");
@@ -76,7 +87,6 @@ ToolPosition ReadToolPosition(ToolArguments& args, bool withOther) {
     PutTrickCard(s, 1, static_cast<int>(i) + 1, mover[i]);
   }
   s.handCount[1] = static_cast<std::uint8_t>(mover.size());
-  const int otherCount = static_cast<int>(mover.size()) - static_cast<int>(table.size());
   if (withOther) {
     for (std::size_t i = 0; i < other.size() && i < 9; ++i) {
       PutTrickCard(s, 2, static_cast<int>(i) + 1, other[i]);
@@ -88,11 +98,19 @@ ToolPosition ReadToolPosition(ToolArguments& args, bool withOther) {
       return result;
     }
   } else {
-    s.handCount[2] = static_cast<std::uint8_t>(args.Number("count", otherCount, 1, 9));
+    if (args.Number("count", otherCount, 0, 9) != otherCount) {
+      error = "--count must be " + std::to_string(otherCount) +
+              ": player 2 holds as many cards as --mover, one fewer with --table";
+      return result;
+    }
+    s.handCount[2] = static_cast<std::uint8_t>(otherCount);
     std::vector<CardCode> ruledOut;
-    std::vector<CardCode> known;
     if (!ReadCards(args.Text("ruled-out"), ruledOut, error) ||
         !ReadCards(args.Text("known"), known, error)) {
+      return result;
+    }
+    if (static_cast<int>(known.size()) > otherCount) {
+      error = "--known names more cards than player 2 holds";
       return result;
     }
     result.knowledge.Clear();
@@ -101,6 +119,10 @@ ToolPosition ReadToolPosition(ToolArguments& args, bool withOther) {
     for (const CardCode card : table) AddCardToTable(card, result.knowledge.ruledOut[2]);
     for (const CardCode card : ruledOut) AddCardToTable(card, result.knowledge.ruledOut[2]);
     for (const CardCode card : known) AddCardToTable(card, result.knowledge.knownHeld[2]);
+    if (UnseenPool(result.knowledge).size() < static_cast<std::size_t>(otherCount) - known.size()) {
+      error = "--ruled-out leaves too few cards for player 2's hand";
+      return result;
+    }
   }
 
   s.trickPos = table.empty() ? 1 : 2;
@@ -125,9 +147,11 @@ ToolPosition ReadToolPosition(ToolArguments& args, bool withOther) {
       ++count;
     }
   }
-  for (const CardCode card : table) {
-    seen.insert(CardNumber(card));
-    ++count;
+  for (const auto* cards : {&table, &known}) {
+    for (const CardCode card : *cards) {
+      seen.insert(CardNumber(card));
+      ++count;
+    }
   }
   if (seen.size() != count) error = "a card is given twice";
   return result;

@@ -348,19 +348,34 @@ SlotValues DealSolver::Solve(const SolverPosition& position) {
   }
   const CardTable& cards = *cards_;
 
+  SlotValues result;
+  result.fill(kNotEvaluated);
   const int side1 = position.taker == 1 ? 0 : 1;  // player 1's side
   std::array<CardSet, 2> hands{};
   std::array<int, 10> slotCard{};
+  int held = 0;
   for (int p = 1; p <= 2; ++p) {
     const int side = p == 1 ? side1 : 1 - side1;
     for (int slot = 1; slot <= 9; ++slot) {
       const int card = CardIndex(position.hands[p].cards[slot], trumpSuit);
       if (p == 1) slotCard[slot] = card;
-      if (card >= 0) hands[side] |= Bit(card);
+      if (card < 0) continue;
+      hands[side] |= Bit(card);
+      ++held;
     }
   }
   const int led = position.trickPos == 2 ? CardIndex(position.trick[1], trumpSuit) : -1;
   const CardSet own = hands[side1];
+  // The search takes a card from each hand per trick and looks at the lowest card of a
+  // hand it believes not empty: hands that cannot meet in a deal (player 2 without its
+  // share of cards, a card held twice) get no values rather than numbers read from beyond
+  // the card tables.
+  const CardSet all = hands[0] | hands[1] | (led >= 0 ? Bit(led) : 0);
+  const int ownCount = CardCount(own);
+  if (ownCount == 0 || CardCount(hands[1 - side1]) != ownCount - (led >= 0 ? 1 : 0) ||
+      CardCount(all) != held + (led >= 0 ? 1 : 0)) {
+    return result;
+  }
   shares_.Reserve(ShareBucketBits(CardCount(own)));
   values_.Reserve(ShareBucketBits(CardCount(own)) - 1);
   const CardSet others = hands[1 - side1] | (led >= 0 ? Bit(led) : 0);
@@ -398,8 +413,6 @@ SlotValues DealSolver::Solve(const SolverPosition& position) {
     byCard[static_cast<std::size_t>(card)] =
         copied ? byCard[static_cast<std::size_t>(lower)] : valueOfPlaying(card);
   }
-  SlotValues result;
-  result.fill(kNotEvaluated);
   for (int slot = 1; slot <= 9; ++slot) {
     const int card = slotCard[slot];
     if (card < 0 || (moves & Bit(card)) == 0) continue;

@@ -21,8 +21,8 @@ namespace klondar {
 class DealSolver {
  public:
   // The value of each of player 1's cards that may be played now (filters included);
-  // kNotEvaluated elsewhere. What was learnt is kept for the next positions under the
-  // same trump suit and options.
+  // kNotEvaluated elsewhere, and everywhere for hands that cannot occur in a deal. What was
+  // learnt is kept for the next positions under the same trump suit and options.
   SlotValues Solve(const SolverPosition& position);
 
  private:

@@ -190,5 +190,29 @@ TEST(DealSolver, ValuesFollowTheContractRuleFiltersAndBella) {
   }
 }
 
+// Hands that cannot meet in a deal get no value for any card, from a fresh solver and from
+// one that has searched a sound position before.
+TEST(DealSolver, GivesNoValuesForHandsThatCannotOccur) {
+  const Layout impossible[] = {
+      {"Kh 9h Qh Kd", "7s 8s 9s", "", 1, 0, 0, false, false},  // player 2 a card short
+      {"As", "", "", 2, 0, 0, false, false},                   // player 2 without cards
+      {"Kh 9h", "7s 8s", "Ts", 1, 0, 0, false, false},         // led, yet holds as many
+      {"Kh 9h", "", "Ts", 1, 0, 0, false, false},              // led, a card short
+      {"Kh 9h", "Kh 8s", "", 1, 0, 0, false, false},           // a card in both hands
+      {"Kh 9h", "7s", "9h", 1, 0, 0, false, false},            // the led card held too
+  };
+  SlotValues none;
+  none.fill(kNotEvaluated);
+  DealSolver used;
+  used.Solve(PositionOf({"As 7s Kc", "8c 9c", "Ts", 1, 0, 0, true, false}));
+  for (const Layout& layout : impossible) {
+    const SolverPosition position = PositionOf(layout);
+    EXPECT_EQ(Describe(SolvePosition(position)), Describe(none))
+        << layout.computer << " / " << layout.user << " / " << layout.led;
+    EXPECT_EQ(Describe(used.Solve(position)), Describe(none))
+        << layout.computer << " / " << layout.user << " / " << layout.led;
+  }
+}
+
 }  // namespace
 }  // namespace klondar
