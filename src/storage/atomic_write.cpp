@@ -1,5 +1,8 @@
 #include "storage/atomic_write.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <random>
 #include <system_error>
@@ -32,6 +35,15 @@ std::FILE* CreateBeside(const fs::path& file, fs::path& created) {
   return nullptr;
 }
 
+// Makes a rename in the folder survive a power cut. Some file systems cannot flush a
+// folder; the new file is in place by then either way, so a refusal is not a failure.
+void FlushFolder(const fs::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
 bool IsMarkedReadOnly(const fs::path& file) {
@@ -52,8 +64,10 @@ WriteResult ReplaceFile(const fs::path& file, std::string_view bytes) {
   fs::path temporary;
   std::FILE* out = CreateBeside(file, temporary);
   if (out == nullptr) return Failed("cannot create a file in its folder");
-  const bool written =
-      std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
+  // On the disk before the rename: otherwise a power cut can leave the new name on an
+  // empty file.
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() &&
+                       std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0;
   const bool closed = std::fclose(out) == 0;
   if (!written || !closed) {
     fs::remove(temporary, ec);
@@ -65,6 +79,7 @@ WriteResult ReplaceFile(const fs::path& file, std::string_view bytes) {
     fs::remove(temporary, ec);
     return Failed("cannot put the new file in place");
   }
+  FlushFolder(file.parent_path());
   return WriteResult{true, {}};
 }
 

@@ -17,9 +17,11 @@ struct WriteResult {
 bool IsMarkedReadOnly(const std::filesystem::path& file);
 
 // Replaces `file` by `bytes`: writes a new file beside it (same folder), and renames it over
-// the old one only once every byte has been written and the new file closed. Any failure
-// (no folder, a full disk, a write refused) removes the new file and leaves the old one as it
-// was. A file marked read-only is not replaced. The new file keeps the old one's permissions.
+// the old one only once every byte has been written, flushed to the disk and the new file
+// closed; then flushes the folder, so that the rename outlives a power cut. Any failure (no
+// folder, a full disk, a write or flush refused) removes the new file and leaves the old one
+// as it was. A file marked read-only is not replaced. The new file keeps the old one's
+// permissions.
 WriteResult ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace klondar::storage
