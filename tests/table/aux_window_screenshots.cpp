@@ -1,8 +1,8 @@
 // Screenshots of the auxiliary windows in designs N = 1 to 3: the score window, the
 // end-of-game window for a best, a good (places 3 and 10) and a bad result, the top ten and
-// the history of games (no history files):
+// the history of games (no history files) and "About":
 //   aux_window_screenshots OUTDIR
-// Writes OUTDIR/score-N.png, end-CLASS-N.png, topten-N.png and history-N.png. Runs
+// Writes OUTDIR/score-N.png, end-CLASS-N.png, topten-N.png, history-N.png and about-N.png. Runs
 // offscreen.
 #include <QApplication>
 #include <QDir>
@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "screenshot_driver.h"
+#include "table/dialogs/about_window.h"
 #include "table/dialogs/end_game_window.h"
 #include "table/dialogs/history_window.h"
 #include "table/dialogs/score_window.h"
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
     ok = Save(top, QString("%1/topten-%2.png").arg(dir).arg(design)) && ok;
     TFHistory history(empty.path().toStdString(), design, nullptr);
     ok = Save(history, QString("%1/history-%2.png").arg(dir).arg(design)) && ok;
+    TFormAbout about("V 5.7f", design, nullptr);
+    ok = Save(about, QString("%1/about-%2.png").arg(dir).arg(design)) && ok;
   }
   if (!ok) std::fprintf(stderr, "aux_window_screenshots: a picture could not be written\n");
   return ok ? 0 : 1;

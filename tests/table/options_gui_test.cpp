@@ -15,6 +15,7 @@
 #include "table/dialogs/options_window.h"
 #include "table/look/font_roles.h"
 #include "table/look/gif_player.h"
+#include "table/look/skin_button.h"
 #include "table/look/words.h"
 #include "table/shell/program_start.h"
 
@@ -90,8 +91,8 @@ TEST_F(OptionsWindow, ChoicesReachTheFileAndTheNextStart) {
   ASSERT_EQ(options.Answered(), 1);
   EXPECT_NE(window->Geometry().client, smallClient);
   EXPECT_EQ(window->Menu().newPlayer, LayoutMenu(window->Geometry()).newPlayer);
-  // The main window's fixed captions follow at the next start.
-  EXPECT_EQ(ButtonOf(window.get(), "Button6")->text(), "New Player");
+  // The main window's captions follow at once.
+  EXPECT_EQ(ButtonOf(window.get(), "Button6")->text(), "Новый игрок");
   window->close();
   window.reset();
 
@@ -112,6 +113,42 @@ TEST_F(OptionsWindow, ChoicesReachTheFileAndTheNextStart) {
   EXPECT_EQ(again->CurrentSettings().rules.targetScore, 301);
   EXPECT_EQ(again->Geometry().client,
             ClientSizeFor(WindowSize::kFullScreen, again->screen()->geometry().size()));
+}
+
+TEST_F(OptionsWindow, ALanguageAndTheButtonLookReachEveryCaptionAndButtonAtOnce) {
+  auto window = Start();
+  ModalAnswerer options("TFormOptions", [&](QWidget* dialog) {
+    dialog->findChild<QListWidget*>("ListBoxLanguage")->setCurrentRow(kRussian);
+    auto* newButtons = dialog->findChild<QCheckBox*>("CheckBoxNewButtons");
+    auto* tabs = dialog->findChild<QTabWidget*>("PageControl1");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+      if (tabs->widget(tab)->isAncestorOf(newButtons)) tabs->setCurrentIndex(tab);
+    }
+    // On its box: the widget is wider than its text.
+    QTest::mouseClick(newButtons, Qt::LeftButton, {}, QPoint(6, newButtons->height() / 2));
+    ASSERT_TRUE(newButtons->isChecked());
+    Click(ButtonOf(dialog, "ButtonOk"));
+  });
+  Click(ButtonOf(window.get(), "Button10"));
+  ASSERT_EQ(options.Answered(), 1);
+  const struct {
+    const char* name;
+    Word word;
+  } buttons[] = {{"Button6", Word::kNewPlayer}, {"Button10", Word::kOptions},
+                 {"Button11", Word::kExit},     {"Button9", Word::kTopTen},
+                 {"BMode", Word::kMode},        {"BHistory", Word::kHistory},
+                 {"BHelp", Word::kHelp},        {"BAbout", Word::kAbout}};
+  for (const auto& b : buttons) {
+    EXPECT_EQ(ButtonOf(window.get(), b.name)->text(), Text(b.word)) << b.name;
+  }
+  EXPECT_EQ(Text(Word::kNewPlayer), "Новый игрок");
+  EXPECT_EQ(window->windowTitle(), Text(Word::kWindowCaption));
+  auto* menu = window->findChild<QMenu*>("PopupMenu1");
+  EXPECT_EQ(menu->findChild<QAction*>("GeneralScore")->text(), "Общий счёт");
+  EXPECT_EQ(menu->findChild<QAction*>("About")->text(), "О программе");
+  for (auto* b : window->findChildren<TVelCardsButton*>()) {
+    EXPECT_TRUE(b->Nata()) << b->objectName().toStdString();
+  }
 }
 
 TEST_F(OptionsWindow, TheGifCheckBoxStartsAndStopsTheMenuAnimationsAtOnce) {

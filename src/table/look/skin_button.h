@@ -28,6 +28,7 @@ class TVelCardsButton : public QPushButton {
   void SetHeightSB(SkinHeight height);
   // The "New buttons" look.
   void SetNata(bool on);
+  bool Nata() const { return nata_; }
   // The caption's pixel size; the button's height scales the skin.
   void SetFontPixels(int pixels);
 

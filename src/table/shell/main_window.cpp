@@ -48,7 +48,6 @@ TForm1::TForm1(const TableOptions& options, std::filesystem::path programFolder,
   SetNewButtonLook(options_.newButtons);
   menuLook_.titleDesign = options_.titleDesign;
   setObjectName("TForm1");
-  setWindowTitle(Text(Word::kWindowCaption));
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setFixedSize(geometry_.client);
@@ -73,13 +72,10 @@ void TForm1::CreateControls() {
     return b;
   };
   Button6 = button("Button6", SkinColour::DGreen);
-  Button6->setText(Text(Word::kNewPlayer));
   connect(Button6, &QPushButton::clicked, this, &TForm1::NewPlayer);
   Button11 = button("Button11", SkinColour::DRed);
-  Button11->setText(Text(Word::kExit));
   connect(Button11, &QPushButton::clicked, this, &QWidget::close);
   Button10 = button("Button10", SkinColour::DBlue);
-  Button10->setText(Text(Word::kOptions));
   connect(Button10, &QPushButton::clicked, this, &TForm1::OpenOptions);
   Button7 = button("Button7", SkinColour::DGreen);
   connect(Button7, &QPushButton::clicked, this,
@@ -87,6 +83,10 @@ void TForm1::CreateControls() {
   Button8 = button("Button8", SkinColour::DYellow);
   connect(Button8, &QPushButton::clicked, this,
           [this] { Step(InputKind::kButton, [this] { flow_.PressButton8(); }); });
+  BHelp = button("BHelp", SkinColour::DNavy);
+  connect(BHelp, &QPushButton::clicked, this, &TForm1::OpenHelp);
+  BAbout = button("BAbout", SkinColour::DViolet);
+  connect(BAbout, &QPushButton::clicked, this, &TForm1::OpenAbout);
 
   RxGIFAn1 = new GifPlayer("RxGIFAn1", this);
   RxGIFAn1->SetAnimation("GifMenu1");
@@ -95,13 +95,50 @@ void TForm1::CreateControls() {
   RxGIFAn2->SetAnimation("GifMenu2");
   RxGIFAn2->hide();
 
+  CreatePopupMenu();
+  CreateClubControls();
+  ApplyLanguage();
+}
+
+void TForm1::CreatePopupMenu() {
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName("PopupMenu1");
-  exitToMenu_ = PopupMenu1->addAction(Text(Word::kExitToMenu), this, &TForm1::ExitToMenu);
-  exitToMenu_->setObjectName("ExitToMenu");
-  exitToMenu_->setEnabled(false);
-  PopupMenu1->addAction(Text(Word::kSpeed), this, &TForm1::ChooseSpeed)->setObjectName("Speed");
-  CreateClubControls();
+  const auto item = [this](const char* name, auto handler) {
+    QAction* action = PopupMenu1->addAction(QString(), this, handler);
+    action->setObjectName(name);
+    return action;
+  };
+  generalScore_ = item("GeneralScore", &TForm1::ShowGeneralScore);
+  exitToMenu_ = item("ExitToMenu", &TForm1::ExitToMenu);
+  changeName_ = item("ChangeName", &TForm1::ChangeName);
+  for (QAction* duringGame : {generalScore_, exitToMenu_, changeName_}) {
+    duringGame->setEnabled(false);
+  }
+  speed_ = item("Speed", &TForm1::ChooseSpeed);
+  PopupMenu1->addSeparator();
+  help_ = item("Help", &TForm1::OpenHelp);
+  about_ = item("About", &TForm1::OpenAbout);
+}
+
+void TForm1::ApplyLanguage() {
+  setWindowTitle(Text(Word::kWindowCaption));
+  Button6->setText(Text(Word::kNewPlayer));
+  Button10->setText(Text(Word::kOptions));
+  Button11->setText(Text(Word::kExit));
+  BHelp->setText(Text(Word::kHelp));
+  BAbout->setText(Text(Word::kAbout));
+  generalScore_->setText(Text(Word::kGeneralScore));
+  exitToMenu_->setText(Text(Word::kExitToMenu));
+  changeName_->setText(Text(Word::kToChangeAName));
+  speed_->setText(Text(Word::kSpeed));
+  help_->setText(Text(Word::kHelp));
+  about_->setText(Text(Word::kAbout));
+  for (const ActionButton which : {ActionButton::kButton7, ActionButton::kButton8}) {
+    TVelCardsButton* b = which == ActionButton::kButton7 ? Button7 : Button8;
+    b->setText(ShownText(engine_.Button(which).text));
+  }
+  if (screen_ == Screen::kMenu) ShowClubList();
+  update();
 }
 
 void TForm1::ApplyWindowSize() {
@@ -130,6 +167,10 @@ void TForm1::ApplyWindowSize() {
     b->SetFontPixels(fontPixels);
     b->SetHeightSB(height);
   }
+  for (TVelCardsButton* b : {BHelp, BAbout}) {
+    b->SetFontPixels(fontPixels);
+    b->SetHeightSB(height);
+  }
   Button7->setGeometry(layout_.button7);
   Button8->setGeometry(layout_.button8);
   menuLayout_ = LayoutMenu(geometry_);
@@ -138,6 +179,8 @@ void TForm1::ApplyWindowSize() {
   Button10->setGeometry(menuLayout_.exit);
   Button11->setGeometry(
       menuLayout_.exit.translated(0, menuLayout_.exit.top() - menuLayout_.newPlayer.top()));
+  BHelp->setGeometry(menuLayout_.help);
+  BAbout->setGeometry(menuLayout_.about);
   RxGIFAn1->setGeometry(menuLayout_.animations[0]);
   RxGIFAn2->setGeometry(menuLayout_.animations[1]);
 }
@@ -153,9 +196,7 @@ void TForm1::ShowMenuScreen() {
   screen_ = Screen::kMenu;
   HideTableControls();
   exitToMenu_->setEnabled(false);
-  Button6->show();
-  Button10->show();
-  Button11->show();
+  for (TVelCardsButton* b : {Button6, Button10, Button11, BHelp, BAbout}) b->show();
   ShowClubList();
   ShowMenuAnimations();
   const QTime now = QTime::currentTime();
@@ -222,9 +263,7 @@ void TForm1::NewPlayer() {
 
 void TForm1::StartGame(const QString& playerName) {
   screen_ = Screen::kTable;
-  Button6->hide();
-  Button10->hide();
-  Button11->hide();
+  for (TVelCardsButton* b : {Button6, Button10, Button11, BHelp, BAbout}) b->hide();
   for (GifPlayer* player : {RxGIFAn1, RxGIFAn2}) {
     player->Stop();
     player->hide();
@@ -362,6 +401,10 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+  if (screen_ == Screen::kMenu && event->button() == Qt::RightButton) {
+    PopupMenu1->popup(event->globalPosition().toPoint());
+    return;
+  }
   if (screen_ != Screen::kTable) return;
   const QPoint at = event->position().toPoint();
   const std::optional<TableSpot> spot = CardSpotAt(at);

@@ -65,6 +65,8 @@ class TForm1 : public QWidget, public TableView, private FlightScreen {
   void UseClub(bool localWritable, bool networkWritable);
   const MenuLayout& Menu() const { return menuLayout_; }
   const MenuLook& MenuShows() const { return menuLook_; }
+  // Every caption of the window in the current language: the options window changes it.
+  void ApplyLanguage();
   // A card is flying or the touch effect plays: the window shows the flight's picture.
   bool ShowingFlight() const { return overlay_; }
 
@@ -104,6 +106,11 @@ class TForm1 : public QWidget, public TableView, private FlightScreen {
 
  private:
   void CreateControls();
+  // PopupMenu1: "General score", "Exit to menu", "To change a name", "Speed", then "Help"
+  // and "About"; the first three only during a game.
+  void CreatePopupMenu();
+  void OpenHelp();
+  void OpenAbout();
   void LeaveSplash();
   void ShowMenuScreen();
   // Timer1 on the menu: the time of day at every tick, the information panel once a minute.
@@ -179,12 +186,17 @@ class TForm1 : public QWidget, public TableView, private FlightScreen {
   TVelCardsButton* Button10 = nullptr;  // "Options"
   TVelCardsButton* Button7 = nullptr;
   TVelCardsButton* Button8 = nullptr;
+  TVelCardsButton* BHelp = nullptr;
+  TVelCardsButton* BAbout = nullptr;
   GifPlayer* RxGIFAn1 = nullptr;  // "GifMenu1"
   GifPlayer* RxGIFAn2 = nullptr;  // "GifMenu2"
   QMenu* PopupMenu1 = nullptr;
   QAction* exitToMenu_ = nullptr;
   QAction* generalScore_ = nullptr;
   QAction* changeName_ = nullptr;
+  QAction* speed_ = nullptr;
+  QAction* help_ = nullptr;
+  QAction* about_ = nullptr;
   ClubMenu* clubMenu_ = nullptr;
   std::optional<club::ClubDesk> club_;
 

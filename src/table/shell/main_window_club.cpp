@@ -21,6 +21,7 @@
 #include "table/look/words.h"
 #include "table/shell/club_menu.h"
 #include "table/shell/main_window.h"
+#include "table/shell/settings_binding.h"
 
 namespace klondar::table {
 namespace {
@@ -57,17 +58,6 @@ QLabel* ShowWaitBanner(QWidget* window) {
   return banner;
 }
 
-// The "Customizable" look takes its pictures from the graphics library, which the program
-// does not have: as with a library that lacks them, the look is switched off and design 2
-// chosen, and the settings keep that.
-int AuxiliaryDesign(storage::Settings& settings) {
-  if (settings.auxiliaryCustom) {
-    settings.auxiliaryCustom = false;
-    settings.auxiliaryDesign = 2;
-  }
-  return settings.auxiliaryDesign;
-}
-
 }  // namespace
 
 void TForm1::UseClub(bool localWritable, bool networkWritable) {
@@ -80,12 +70,6 @@ void TForm1::CreateClubControls() {
   connect(clubMenu_, &ClubMenu::ModeClicked, this, &TForm1::SwitchClubView);
   connect(clubMenu_, &ClubMenu::TopTenClicked, this, &TForm1::OpenTopTen);
   connect(clubMenu_, &ClubMenu::HistoryClicked, this, &TForm1::OpenHistory);
-  generalScore_ = PopupMenu1->addAction(Text(Word::kGeneralScore), this, &TForm1::ShowGeneralScore);
-  generalScore_->setObjectName("GeneralScore");
-  generalScore_->setEnabled(false);
-  changeName_ = PopupMenu1->addAction(Text(Word::kToChangeAName), this, &TForm1::ChangeName);
-  changeName_->setObjectName("ChangeName");
-  changeName_->setEnabled(false);
   engine_.SetGameEndRecorder([this](std::int32_t result) { RecordGameEnd(result); });
 }
 

@@ -33,7 +33,7 @@ void TForm1::OpenOptions() {
   if (screen_ != Screen::kMenu) return;
   const QScreen* s = screen();
   TFormOptions options(settings_, s != nullptr ? s->availableGeometry().size() : QSize(), this);
-  connect(&options, &TFormOptions::LanguageChanged, this, [this] { update(); });
+  connect(&options, &TFormOptions::LanguageChanged, this, &TForm1::ApplyLanguage);
   connect(&options, &TFormOptions::PresentationChanged, this, &TForm1::TakePresentationOptions);
   connect(&options, &TFormOptions::WindowSizeChanged, this, &TForm1::ChangeWindowSize);
   options.exec();
@@ -56,9 +56,7 @@ void TForm1::TakePresentationOptions() {
   options_ = chosen;
   SetOwnCursors(options_.ownCursors);
   SetNewButtonLook(options_.newButtons);
-  for (TVelCardsButton* b : {Button6, Button10, Button11, Button7, Button8}) {
-    b->SetNata(options_.newButtons);
-  }
+  for (TVelCardsButton* b : findChildren<TVelCardsButton*>()) b->SetNata(options_.newButtons);
   // On the table the engine sets the pointer with its next step.
   if (screen_ != Screen::kTable) SetPointer(PointerShape::kNormal);
   if (screen_ == Screen::kMenu) ShowMenuAnimations();

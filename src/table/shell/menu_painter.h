@@ -25,6 +25,9 @@ struct MenuLayout {
   std::array<QRect, 2> animations;
   QRect newPlayer;
   QRect exit;
+  // "Help" and "About", in the right column below the club's buttons.
+  QRect help;
+  QRect about;
 };
 
 MenuLayout LayoutMenu(const WindowGeometry& g);

@@ -31,6 +31,14 @@ void ApplyLanguageAndFonts(const storage::Settings& settings) {
   }
 }
 
+int AuxiliaryDesign(storage::Settings& settings) {
+  if (settings.auxiliaryCustom) {
+    settings.auxiliaryCustom = false;
+    settings.auxiliaryDesign = 2;
+  }
+  return settings.auxiliaryDesign;
+}
+
 storage::Settings ReadStartSettings(const std::filesystem::path& programFolder) {
   const auto mrX = [](int language) {
     return std::string(

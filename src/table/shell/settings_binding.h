@@ -15,6 +15,11 @@ TableOptions TableOptionsFrom(const storage::Settings& settings);
 // Sets the language and the four font roles from the settings.
 void ApplyLanguageAndFonts(const storage::Settings& settings);
 
+// The auxiliary window design to show. The "Customizable" look takes its pictures from the
+// graphics library, which the program does not have: as with a library that lacks them, the
+// look is switched off and design 2 chosen, and the settings keep that.
+int AuxiliaryDesign(storage::Settings& settings);
+
 // Reads "Klondar2.ini" in the program folder (a missing, short or damaged file gives the
 // defaults, with no message) and applies its language and fonts before any window exists.
 storage::Settings ReadStartSettings(const std::filesystem::path& programFolder);
