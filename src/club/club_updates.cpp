@@ -2,21 +2,26 @@
 
 #include <algorithm>
 
+#include "club/club_copy.h"
 #include "storage/atomic_write.h"
 
 namespace klondar::club {
 namespace {
 
-// Reads the file, applies `change` and writes it back; a file that is not intact is never
-// rewritten, since new check sums would pass off whatever damage it has as valid.
+// Reads the file, applies `change` and writes it back, then its last good copy; a file that
+// is not intact is never rewritten, since new check sums would pass off whatever damage it
+// has as valid.
 template <typename Change>
 ClubUpdate Rewrite(const std::filesystem::path& file, Change change) {
   storage::ClubParse parse = storage::ReadClubFile(file);
   if (!parse.club) return ClubUpdate{ClubUpdateStatus::kRefused, {}, parse.problem};
   ClubUpdate update{ClubUpdateStatus::kDone, change(*parse.club), {}};
-  const storage::WriteResult written =
-      storage::ReplaceFile(file, storage::FormatClubFile(*parse.club));
+  const std::string bytes = storage::FormatClubFile(*parse.club);
+  const storage::WriteResult written = storage::ReplaceFile(file, bytes);
   if (!written.ok) return ClubUpdate{ClubUpdateStatus::kWriteFailed, {}, written.reason};
+  // The club itself is stored: a copy that cannot be written leaves the previous one, one
+  // change behind, and the next start writes it again.
+  WriteLastGoodCopy(file, bytes);
   return update;
 }
 

@@ -31,6 +31,7 @@ void RemoveMemberAt(ClubFile& club, int place);
 // rating it equals or beats, or into the first empty place (place 5 drops out).
 GamePlaces EnterGameResult(ClubFile& club, ClubMember member);
 
+// A rewritten club file is followed by its last good copy (club_copy.h).
 enum class ClubUpdateStatus {
   kDone,
   kRefused,      // the file is missing or not intact: it is not rewritten

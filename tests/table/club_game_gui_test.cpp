@@ -1,7 +1,8 @@
 // The club through the main window: a new member plays a whole game to its end and is found
 // in the menu's club list, the history and its viewer, and the score window; a member who
 // abandons a game loses the record, a wrong password keeps the table closed, and the
-// "Multiplayer" option shows the network club.
+// "Multiplayer" option shows the network club. At start-up a club file lost or damaged is
+// offered back from its last good copy.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -13,7 +14,9 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <optional>
 
+#include "club/club_copy.h"
 #include "club/club_updates.h"
 #include "engine/engine.h"
 #include "gui_driver.h"
@@ -423,6 +426,78 @@ TEST(ClubStartupCheck, ADamagedFileEndsTheStartAndAReadOnlyOneIsOnlyRead) {
     EXPECT_EQ(message, c.message);
     // The network club is installed beside a usable one; a damaged one stops everything.
     EXPECT_EQ(std::filesystem::exists(folder / storage::kNetworkClubFileName), c.usable);
+  }
+}
+
+TEST(ClubStartupCheck, ALostOrDamagedFileIsOfferedBackFromItsLastGoodCopy) {
+  storage::ClubFile withIvan = storage::FreshClubFile();
+  withIvan.members[0] = storage::ClubMember{"Ivan", 1.5, 7, 30, "pw"};
+  const std::string good = storage::FormatClubFile(withIvan);
+  std::string damaged = good;
+  damaged[3] = damaged[3] == 'x' ? 'y' : 'x';
+  const QString missingText = "Can`t find the file \"Klondar2.clb\"!";
+  const QString damagedText = "The incorrect file \"Klondar2.clb\"!";
+  const QString restore = "\nRestore it from its last good copy?";
+  struct Case {
+    const char* what;
+    std::optional<std::string> file;  // nothing: missing
+    const char* answer;
+    QString question;
+    bool usable;
+    QString message;
+  };
+  const std::vector<Case> cases = {
+      {"missing, restored", std::nullopt, "YesButton", missingText + restore, true, ""},
+      {"damaged, restored", damaged, "YesButton", damagedText + restore, true, ""},
+      {"missing, not restored", std::nullopt, "NoButton", missingText + restore, false,
+       missingText},
+      {"damaged, not restored", damaged, "NoButton", damagedText + restore, false, damagedText},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir home;
+    const std::filesystem::path folder = home.path().toStdString();
+    const std::filesystem::path club = folder / storage::kLocalClubFileName;
+    ASSERT_TRUE(storage::InstallClubFile(folder / storage::kNetworkClubFileName).ok);
+    storage::testing::WriteBytes(club::LastGoodCopyOf(club), good);
+    if (c.file) storage::testing::WriteBytes(club, *c.file);
+
+    QString question;
+    ModalAnswerer ask("ClubRestoreQuestion", [&](QWidget* box) {
+      question = static_cast<QMessageBox*>(box)->text();
+      Click(ButtonOf(box, c.answer));
+    });
+    QString message;
+    ModalAnswerer tell("ClubCheckMessage", [&](QWidget* box) {
+      message = static_cast<QMessageBox*>(box)->text();
+      static_cast<QDialog*>(box)->accept();
+    });
+    const ClubStartup start = PrepareClubFiles(folder, nullptr);
+    EXPECT_EQ(question, c.question);
+    EXPECT_EQ(start.usable, c.usable);
+    EXPECT_EQ(message, c.message);
+    // A refused copy stays for a later start; the file is left as the player had it.
+    EXPECT_EQ(storage::testing::ReadBytes(club::LastGoodCopyOf(club)), good);
+    if (c.usable) {
+      EXPECT_EQ(storage::testing::ReadBytes(club), good);
+    } else {
+      EXPECT_EQ(std::filesystem::exists(club), c.file.has_value());
+    }
+  }
+}
+
+TEST(ClubStartupCheck, OnlyAFirstStartInstallsEmptyClubsAndEachGetsItsCopy) {
+  QTemporaryDir home;
+  const std::filesystem::path folder = home.path().toStdString();
+  ModalAnswerer anyBox("ClubCheckMessage",
+                       [](QWidget* box) { static_cast<QDialog*>(box)->accept(); });
+  ASSERT_TRUE(PrepareClubFiles(folder, nullptr).usable);
+  EXPECT_EQ(anyBox.Answered(), 0);
+  for (const std::string_view name : {storage::kLocalClubFileName, storage::kNetworkClubFileName}) {
+    const std::filesystem::path file = folder / name;
+    ASSERT_TRUE(storage::ReadClubFile(file).club) << name;
+    EXPECT_EQ(storage::testing::ReadBytes(club::LastGoodCopyOf(file)),
+              storage::testing::ReadBytes(file));
   }
 }
 

@@ -13,7 +13,7 @@
 namespace klondar::table {
 namespace {
 
-constexpr int kWidth = 520;
+constexpr int kWidth = 640;
 
 }  // namespace
 
@@ -24,8 +24,8 @@ QStringList AboutLines() {
       "Card faces: the \"Standard\" SVG deck of kdegames-card-data-kf5, GPL-2.0-or-later",
       "Text font of the table: Comic Neue, SIL Open Font License 1.1",
       "Other fonts: DejaVu (free licence), Noto Sans CJK (SIL Open Font License 1.1)",
-      "Every other picture, animation and sound: drawn and synthesised at build time",
-      "by this program's own sources, under its licence",
+      "Every other picture, animation and sound: made at build time by this program's own "
+      "sources, under its licence",
   };
 }
 

@@ -1,7 +1,9 @@
 #include "table/shell/club_startup.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
+#include "club/club_copy.h"
 #include "storage/club_file.h"
 #include "table/look/words.h"
 
@@ -14,22 +16,58 @@ QString ClubCheckMessage(const std::filesystem::path& file, bool missing, bool d
   return Text(Word::kTheFile) + " " + name + " " + Text(Word::kHasIncorrectAttributes);
 }
 
+namespace {
+
+void Tell(const QString& message, QWidget* parent) {
+  QMessageBox box(QMessageBox::Warning, Text(Word::kWindowCaption), message, QMessageBox::Ok,
+                  parent);
+  box.setObjectName("ClubCheckMessage");
+  box.exec();
+}
+
+// The message the file would stop the start with, and whether to put its copy back.
+bool AskToRestore(const std::filesystem::path& file, QWidget* parent) {
+  const bool missing = storage::CheckClubFile(file).message == storage::ClubMessage::kCantFindFile;
+  QMessageBox box(
+      QMessageBox::Question, Text(Word::kWindowCaption),
+      ClubCheckMessage(file, missing, !missing) + "\n" + Text(Word::kRestoreLastGoodCopy),
+      QMessageBox::NoButton, parent);
+  box.setObjectName("ClubRestoreQuestion");
+  QPushButton* yes = box.addButton(Text(Word::kYes), QMessageBox::YesRole);
+  yes->setObjectName("YesButton");
+  box.addButton(Text(Word::kNo), QMessageBox::NoRole)->setObjectName("NoButton");
+  box.setDefaultButton(yes);
+  box.exec();
+  return box.clickedButton() == yes;
+}
+
+}  // namespace
+
 ClubStartup PrepareClubFiles(const std::filesystem::path& programFolder, QWidget* parent) {
   ClubStartup result{true, true, true};
   for (const bool local : {true, false}) {
     const std::filesystem::path file =
         programFolder / (local ? storage::kLocalClubFileName : storage::kNetworkClubFileName);
-    // Only a first start installs: a file that is there, even a damaged one, is the
-    // player's and is reported rather than replaced.
-    storage::InstallClubFile(file);
+    // Only a first start installs: a file that is there, even a damaged one, or a copy of it
+    // is the player's and is offered back or reported rather than replaced.
+    switch (club::ClubFileStateOf(file)) {
+      case club::ClubFileState::kFirstStart:
+        storage::InstallClubFile(file);
+        break;
+      case club::ClubFileState::kRestorable:
+        if (AskToRestore(file, parent) && !club::RestoreLastGoodCopy(file).ok) {
+          Tell(Text(Word::kDiskWriteError), parent);
+        }
+        break;
+      default:
+        break;
+    }
     const storage::ClubCheck check = storage::CheckClubFile(file);
+    if (check.intact && check.writable) club::KeepLastGoodCopy(file);
     if (check.message == storage::ClubMessage::kNone) continue;
     const bool missing = check.message == storage::ClubMessage::kCantFindFile;
     const bool damaged = check.message == storage::ClubMessage::kIncorrectFile;
-    QMessageBox box(QMessageBox::Warning, Text(Word::kWindowCaption),
-                    ClubCheckMessage(file, missing, damaged), QMessageBox::Ok, parent);
-    box.setObjectName("ClubCheckMessage");
-    box.exec();
+    Tell(ClubCheckMessage(file, missing, damaged), parent);
     if (missing || damaged) return ClubStartup{};
     (local ? result.localWritable : result.networkWritable) = false;
   }

@@ -85,7 +85,7 @@ void TForm1::CreateControls() {
           [this] { Step(InputKind::kButton, [this] { flow_.PressButton8(); }); });
   BHelp = button("BHelp", SkinColour::DNavy);
   connect(BHelp, &QPushButton::clicked, this, &TForm1::OpenHelp);
-  BAbout = button("BAbout", SkinColour::DViolet);
+  BAbout = button("BAbout", SkinColour::DGreen);
   connect(BAbout, &QPushButton::clicked, this, &TForm1::OpenAbout);
 
   RxGIFAn1 = new GifPlayer("RxGIFAn1", this);
