@@ -17,12 +17,16 @@ constexpr fs::perms kAnyWrite =
 
 WriteResult Failed(std::string reason) { return WriteResult{false, std::move(reason)}; }
 
+// The new file's name: the file's own, a dot, 8 lowercase hex digits, ".tmp".
+constexpr const char* kTemporarySuffix = ".%08x.tmp";
+constexpr std::size_t kTemporarySuffixLength = 13;
+
 // Opens a fresh file beside `file` that did not exist before ("x": never reuse one).
 std::FILE* CreateBeside(const fs::path& file, fs::path& created) {
   std::random_device entropy;
   for (int attempt = 0; attempt < 8; ++attempt) {
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(entropy()));
+    char suffix[kTemporarySuffixLength + 1];
+    std::snprintf(suffix, sizeof suffix, kTemporarySuffix, static_cast<unsigned>(entropy()));
     fs::path candidate = file;
     candidate += suffix;
     if (std::FILE* out = std::fopen(candidate.c_str(), "wbx")) {
@@ -81,6 +85,18 @@ WriteResult ReplaceFile(const fs::path& file, std::string_view bytes) {
   }
   FlushFolder(file.parent_path());
   return WriteResult{true, {}};
+}
+
+std::string_view ReplacedFileName(std::string_view temporaryName) {
+  if (temporaryName.size() <= kTemporarySuffixLength || !temporaryName.ends_with(".tmp")) return {};
+  const std::string_view base =
+      temporaryName.substr(0, temporaryName.size() - kTemporarySuffixLength);
+  const std::string_view dotAndHex = temporaryName.substr(base.size(), 9);
+  if (dotAndHex[0] != '.') return {};
+  for (const char c : dotAndHex.substr(1)) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return {};
+  }
+  return base;
 }
 
 }  // namespace klondar::storage

@@ -24,4 +24,9 @@ bool IsMarkedReadOnly(const std::filesystem::path& file);
 // permissions.
 WriteResult ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
+// The name of the file that a new file of ReplaceFile was to replace: "Klondar2.ini" for
+// "Klondar2.ini.0a1b2c3d.tmp"; empty for a name ReplaceFile never gives its new files. Such a
+// file outlives its save only when the program was killed during it.
+std::string_view ReplacedFileName(std::string_view temporaryName);
+
 }  // namespace klondar::storage

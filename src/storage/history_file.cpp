@@ -45,6 +45,16 @@ fs::path HistoryFilePath(const fs::path& programFolder, int number) {
   return programFolder / kHistoryFolderName / ("Klondar2_I" + ZeroPadded(number, 4) + ".hst");
 }
 
+bool IsHistoryFileName(std::string_view name) {
+  constexpr std::string_view kPrefix = "Klondar2_I";
+  constexpr std::string_view kSuffix = ".hst";
+  if (name.size() != kPrefix.size() + 4 + kSuffix.size() || !name.starts_with(kPrefix) ||
+      !name.ends_with(kSuffix)) {
+    return false;
+  }
+  return ParseDigits(name.substr(kPrefix.size(), 4)).has_value();
+}
+
 HistoryCheck ParseHistoryText(std::string_view bytes) {
   const std::vector<std::string_view> lines = SplitLines(bytes);
   HistoryCheck check;

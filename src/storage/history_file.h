@@ -20,6 +20,8 @@ inline constexpr int kHistoryLastFileNumber = 9999;
 inline constexpr int kHistoryMaxEntries = 4;  // one per player of a game
 
 std::filesystem::path HistoryFilePath(const std::filesystem::path& programFolder, int number);
+// A name HistoryFilePath gives: "Klondar2_I" and four digits, ".hst".
+bool IsHistoryFileName(std::string_view name);
 
 struct HistoryCheck {
   bool valid = false;            // the file exists and every line, check sum and total is right

@@ -70,7 +70,8 @@ TEST_F(DurableWrite, TheNewFileIsOnTheDiskBeforeTheRenameAndTheFolderAfterIt) {
   ASSERT_EQ(flushes.size(), 2u);
   const fs::path folder = fs::canonical(folder_.path());
   EXPECT_EQ(flushes[0].what.parent_path(), folder);
-  EXPECT_TRUE(flushes[0].what.filename().string().starts_with("Klondar2.ini.")) << flushes[0].what;
+  EXPECT_EQ(ReplacedFileName(flushes[0].what.filename().string()), "Klondar2.ini")
+      << "a name the start-up's clean-up knows: " << flushes[0].what;
   EXPECT_EQ(flushes[0].bytes, "new") << "every byte written before the flush";
   EXPECT_EQ(flushes[0].targetBytes, "old") << "flushed before the rename";
   EXPECT_EQ(flushes[1].what, folder);
