@@ -62,6 +62,7 @@ void Engine::StartDeal(bool continueGame) {
   s.trickNumber = 1;
   s.nextDeckCard = 13;
   s.exposedCards.fill(kEmptyCard);
+  s.handSnapshot = {};
   s.knowledgePrimed = 1;
   opponent_.ResetKnowledge();
   s.lastDealWinner = 0;

@@ -1,5 +1,6 @@
 #include "game_flow.h"
 
+#include <cassert>
 #include <fstream>
 #include <system_error>
 
@@ -25,9 +26,18 @@ void GameFlow::Tick() {
       engine_.OpponentBidStage2(false, 0);
       break;
     case phase::kPlayOpponent: {
-      const int slot = opponent_.ChooseCard(s, view_);
-      // A slot that cannot be played would corrupt the deal; the opponent never gives one.
-      if (MayPlay(s, 1, slot)) engine_.PlayCard(1, slot);
+      int slot = opponent_.ChooseCard(s, view_);
+      // A search shows the hourglass and leaves the arrow behind it.
+      pointer_ = PointerShape::kNormal;
+      if (!MayPlay(s, 1, slot)) {
+        // A faulty opponent: stopping here would hang the deal, playing the card would
+        // corrupt it. A debug build says so at once; a player's game goes on with the first
+        // card that may be played.
+        assert(!"the opponent chose a card it may not play");
+        slot = FirstPlayableSlot(s, 1);
+      }
+      engine_.PlayCard(1, slot);
+      MovePointer(pointerX_);
       break;
     }
     default:
@@ -142,7 +152,15 @@ void GameFlow::ClickHand(int x) {
   MovePointer(x);
 }
 
+int GameFlow::FirstPlayableSlot(const GameState& state, int player) {
+  for (int slot = 1; slot <= 9; ++slot) {
+    if (MayPlay(state, player, slot)) return slot;
+  }
+  return 0;
+}
+
 void GameFlow::MovePointer(int x) {
+  pointerX_ = x;
   const GameState& s = engine_.State();
   PointerShape shape = PointerShape::kNormal;
   if (s.tableActive != 0 && s.phase == phase::kPlayLocal) {
@@ -187,7 +205,17 @@ void GameFlow::RightClick(TableSpot spot) {
 }
 
 std::string GameFlow::DumpText(const GameState& state) {
-  return "Co: " + state.handSnapshot[1] + "\r\nMe: " + state.handSnapshot[2] + "\r\n";
+  // Before the combinations are shown there is no snapshot of this deal: the hands as they
+  // are now.
+  const auto hand = [&state](int player) {
+    if (!state.handSnapshot[player].empty()) return state.handSnapshot[player];
+    std::string text;
+    for (int slot = 1; slot <= 9; ++slot) {
+      if (!state.hand[player][slot].IsEmpty()) text += state.hand[player][slot].Bytes();
+    }
+    return text;
+  };
+  return "Co: " + hand(1) + "\r\nMe: " + hand(2) + "\r\n";
 }
 
 void GameFlow::KeyReleased(int virtualKey) {

@@ -38,8 +38,11 @@ class GameFlow {
   // then recorded as Button8 records it.
   void LeaveGameOver();
 
-  // The text of the diagnostic dump: both hands as they were when combinations were shown.
+  // The text of the diagnostic dump: both hands as they were when combinations were shown,
+  // or as they are before that.
   static std::string DumpText(const GameState& state);
+  // The first slot 1..9 whose card the player may play now; 0 when none.
+  static int FirstPlayableSlot(const GameState& state, int player);
 
  private:
   void Touch() { view_.PlayTouchEffect(); }
@@ -51,6 +54,7 @@ class GameFlow {
   Opponent& opponent_;
   std::filesystem::path programFolder_;
   PointerShape pointer_ = PointerShape::kNormal;
+  int pointerX_ = -1;  // where the pointer was last seen over the own hand; -1: elsewhere
 };
 
 }  // namespace klondar

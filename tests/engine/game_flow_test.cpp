@@ -221,6 +221,61 @@ TEST_F(Flow, F12WritesTheHandsShownWithTheCombinations) {
   EXPECT_FALSE(std::filesystem::exists(folder / kDumpFileName));
 }
 
+TEST_F(Flow, F12BeforeTheCombinationsWritesTheHandsOfThisDeal) {
+  state.handSnapshot[1] = Card("7c").Bytes();  // left from the deal before
+  state.handSnapshot[2] = Card("Jh").Bytes();
+  engine.StartDeal(false);
+  std::string now[3];
+  for (int p = 1; p <= 2; ++p) {
+    for (int slot = 1; slot <= 9; ++slot) {
+      if (!state.hand[p][slot].IsEmpty()) now[p] += state.hand[p][slot].Bytes();
+    }
+  }
+  ASSERT_EQ(now[2].size(), 12u);
+  EXPECT_EQ(GameFlow::DumpText(state), "Co: " + now[1] + "\r\nMe: " + now[2] + "\r\n");
+}
+
+// The computer leads the second trick after a search; the pointer stands over a card player 2
+// may then play.
+class FlowAtTheComputersLead : public Flow {
+ protected:
+  void SetUp() override {
+    engine.StartDeal(false);
+    flow.PressButton7();  // "To Begin" starts the game timer
+    ASSERT_TRUE(engine.GameTimerEnabled());
+    state.trumpSuit = kHearts;
+    SetHand(state, 1, "Ac 7s");
+    SetHand(state, 2, "7c Kd 9h");
+    UseTrickValues(state, 1);
+    UseTrickValues(state, 2);
+    state.tableActive = 1;
+    state.trickNumber = 2;
+    state.phase = phase::kPlayOpponent;
+    state.leader = state.previousLeader = 1;
+    state.trickPos = 1;
+    state.knowledgePrimed = 0;
+  }
+};
+
+TEST_F(FlowAtTheComputersLead, AfterTheSearchThePointerShowsThePlayableCardAgain) {
+  opponent.showsHourglass = true;
+  flow.MovePointer(SlotX(HandCardSlot(state.hand[2], Card("7c"))));
+  view.Clear();
+  flow.Tick();
+  ASSERT_EQ(state.phase, phase::kPlayLocal);
+  EXPECT_EQ(view.Lines().back(), "SetPointer 1");
+}
+
+TEST_F(FlowAtTheComputersLead, AnIllegalCardFromTheComputerIsRefused) {
+  opponent.forcedSlot = 9;  // an empty slot
+  EXPECT_DEBUG_DEATH(flow.Tick(), "may not play");
+#ifdef NDEBUG
+  // The deal goes on with the first card the computer may play.
+  EXPECT_EQ(state.phase, phase::kPlayLocal);
+  EXPECT_EQ(state.trick[1], Card("Ac"));
+#endif
+}
+
 TEST_F(Flow, RightClickSpeaksTheCardAndChangesNothing) {
   engine.StartDeal(false);
   const GameState before = state;

@@ -57,14 +57,21 @@ class ScriptedOpponent : public Opponent {
   bool exchange = false;
   int resets = 0;
   int cardChoices = 0;
+  int forcedSlot = 0;           // a faulty opponent's card: this slot whatever it holds
+  bool showsHourglass = false;  // as a search does while it runs
   std::vector<std::string> notes;
 
   bool AcceptProposedTrump(const GameState&) override { return accept; }
   char ChooseTrumpSuit(const GameState&) override { return namedSuit; }
   bool WantsSevenExchange(const GameState&) override { return exchange; }
   // The lowest slot that may be played.
-  int ChooseCard(const GameState& state, TableView&) override {
+  int ChooseCard(const GameState& state, TableView& view) override {
     ++cardChoices;
+    if (showsHourglass) {
+      view.SetPointer(PointerShape::kHourglass);
+      view.SetPointer(PointerShape::kNormal);
+    }
+    if (forcedSlot != 0) return forcedSlot;
     for (int slot = 1; slot <= 9; ++slot) {
       if (MayPlay(state, 1, slot)) return slot;
     }
