@@ -4,7 +4,6 @@
 #include <QMessageBox>
 #include <cstdio>
 
-#include "table/shell/club_startup.h"
 #include "table/shell/program_folder.h"
 #include "table/shell/program_start.h"
 
@@ -22,17 +21,10 @@ int main(int argc, char** argv) {
     QMessageBox::critical(nullptr, "Klondar", "Cannot create the program folder.");
     return 1;
   }
-  // The settings are read here, before the language is applied; the window writes them
-  // when it closes.
-  const auto window = klondar::table::OpenMainWindow(folder.toStdString());
-  // A club file that is missing or damaged ends the program before the window shows, and
-  // the settings are left as they were.
-  const auto club = klondar::table::PrepareClubFiles(folder.toStdString(), window.get());
-  if (!club.usable) {
-    window->KeepSettingsUnwritten();
-    return 1;
-  }
-  window->UseClub(club.localWritable, club.networkWritable);
-  window->show();
+  // A refused start has said why and leaves the settings as they were; the window writes
+  // them when it closes.
+  const auto program = klondar::table::StartProgram(folder.toStdString());
+  if (!program) return 1;
+  program->window->show();
   return QApplication::exec();
 }
