@@ -1,5 +1,6 @@
 #include "storage/history_file.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "storage/atomic_write.h"
@@ -113,7 +114,14 @@ HistoryAppend AppendHistory(const fs::path& programFolder, std::span<const Histo
   fs::create_directories(programFolder / kHistoryFolderName, ec);
   if (ec) return Failed(0, "cannot create the History folder");
 
-  for (int number = 1; number <= kHistoryLastFileNumber; ++number) {
+  // Files fill up in order, so every file before the last of the run from number 1 is
+  // full: only that last one is read.
+  int missing = 1;
+  while (missing <= kHistoryLastFileNumber &&
+         fs::exists(HistoryFilePath(programFolder, missing), ec)) {
+    ++missing;
+  }
+  for (int number = std::max(1, missing - 1); number <= kHistoryLastFileNumber; ++number) {
     const fs::path file = HistoryFilePath(programFolder, number);
     const FileBytes read = ReadSmallFile(file, kMaxHistoryBytes);
     if (read.status == ReadStatus::kUnreadable) return Failed(number, "cannot read the file");

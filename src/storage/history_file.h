@@ -45,8 +45,10 @@ struct HistoryAppend {
   std::string reason;  // when not ok
 };
 
-// Appends 1 to 4 entries to the first file, from number 1 on, that is valid and has room
-// for all of them, or to the first missing or damaged one, which is started afresh. A
+// Appends 1 to 4 entries to the last file of the run from number 1 (the one before the first
+// missing number) when it is valid and has room for all of them; a full one is followed by
+// the next number, and a damaged one is started afresh. The files before it are full and are
+// not read: a damaged one among them stays as it is (klondar-tool check-history finds it). A
 // damaged file is not thrown away: it is renamed to its name + ".damaged" (+ "-2", "-3", ...
 // when that exists) first. The file is rewritten through a new file renamed into place, and
 // the "History" folder is created when missing.

@@ -153,6 +153,48 @@ TEST(HistoryFile, AFullFileRollsOverToTheNextNumber) {
   EXPECT_FALSE(AppendHistory(program.path(), {}, kStamp).ok);
 }
 
+// Only the last file of the run from number 1 is read; those before it are taken as full,
+// whatever they hold, and left as they are.
+TEST(HistoryFile, TheGameGoesToTheLastFileWithoutReadingTheEarlierOnes) {
+  std::string damaged = FileOf(5);
+  damaged[30] = 'Q';
+  const struct {
+    std::vector<std::string> files;  // from number 1: "" none, "dir" a folder, or the bytes
+    int expected;
+  } cases[] = {
+      {{damaged, FileOf(5)}, 2},
+      {{FileOf(10), FileOf(3)}, 2},
+      {{"dir", FileOf(3)}, 2},
+      {{FileOf(kHistoryRecordsPerFile), "", FileOf(3)}, 2},  // the first missing number
+      {{FileOf(kHistoryRecordsPerFile), FileOf(kHistoryRecordsPerFile)}, 3},
+      {{FileOf(kHistoryRecordsPerFile), damaged}, 2},  // started afresh, set aside
+  };
+  for (const auto& c : cases) {
+    testing::TempFolder program;
+    std::filesystem::create_directory(program / "History");
+    for (std::size_t i = 0; i < c.files.size(); ++i) {
+      const auto file = HistoryFilePath(program.path(), static_cast<int>(i) + 1);
+      if (c.files[i] == "dir") {
+        std::filesystem::create_directory(file);
+      } else if (!c.files[i].empty()) {
+        WriteBytes(file, c.files[i]);
+      }
+    }
+    const HistoryAppend append = Append(program.path(), HistoryEntry{"Ivan", 1, 5, 0, {}});
+    ASSERT_TRUE(append.ok) << c.expected << ": " << append.reason;
+    EXPECT_EQ(append.fileNumber, c.expected);
+    for (std::size_t i = 0; i < c.files.size(); ++i) {
+      const int number = static_cast<int>(i) + 1;
+      if (number == c.expected || c.files[i].empty() || c.files[i] == "dir") continue;
+      EXPECT_EQ(ReadBytes(HistoryFilePath(program.path(), number)), c.files[i])
+          << "file " << number << " untouched, the game in " << c.expected;
+    }
+    const HistoryCheck written = CheckHistoryFile(HistoryFilePath(program.path(), c.expected));
+    ASSERT_TRUE(written.valid) << written.problem;
+    EXPECT_EQ(written.rows.back().result, "5");
+  }
+}
+
 TEST(HistoryFile, AnEditedFileIsInvalid) {
   const std::string good = FileOf(3);
   ASSERT_TRUE(ParseHistoryText(good).valid);
