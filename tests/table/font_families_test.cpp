@@ -5,7 +5,10 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QLabel>
 
+#include "table/dialogs/top_ten_window.h"
+#include "table/look/fonts.h"
 #include "table/look/words.h"
 
 namespace klondar::table {
@@ -55,6 +58,21 @@ TEST(FontFamilies, EveryLanguageDrawsItsTextsWithTheDefaultFonts) {
   SetLanguage(5);
   EXPECT_EQ(FamiliesFor("Comic Sans MS").first(), "Noto Sans CJK SC");
   SetLanguage(0);
+}
+
+TEST(FontFamilies, TheWindowsTextsFollowTheChosenFamiliesAndScales) {
+  SetFontRoleChoice(FontRole::kSerif, FontRoleChoice{"Courier New", 150});
+  SetFontRoleChoice(FontRole::kFixed, FontRoleChoice{"Comic Sans MS", 100});
+  EXPECT_EQ(SerifFont(20, true).families(), FamiliesFor("Courier New"));
+  EXPECT_EQ(SerifFont(20, true).pixelSize(), 30);
+  EXPECT_EQ(FixedFont(17, false).families(), FamiliesFor("Comic Sans MS"));
+
+  const TFormTopTen topTen({}, false, 2, nullptr);
+  EXPECT_EQ(topTen.findChild<QLabel*>("Place1")->font().families(), FamiliesFor("Comic Sans MS"));
+  EXPECT_EQ(topTen.findChild<QLabel*>("TitleLabel")->font().families(), FamiliesFor("Courier New"));
+  for (const FontRole role : {FontRole::kSerif, FontRole::kFixed}) {
+    SetFontRoleChoice(role, DefaultFontRoleChoice(role));
+  }
 }
 
 }  // namespace

@@ -39,10 +39,7 @@ TFormTopTen::TFormTopTen(const std::array<storage::TopTenEntry, storage::kTopTen
   title->setStyleSheet("color: #8b0000; background: transparent;");
   title->setAlignment(Qt::AlignCenter);
   title->setGeometry(0, top + 26, kWidth, 26);
-  QFont fixed("monospace");
-  fixed.setStyleHint(QFont::TypeWriter);
-  fixed.setPixelSize(FontHeightFor(17, FontRole::kFixed));
-  fixed.setBold(true);
+  const QFont fixed = FixedFont(17, true);
   for (int place = 1; place <= storage::kTopTenPlaces; ++place) {
     auto* line = new QLabel(TopTenLine(place, entries[static_cast<std::size_t>(place - 1)]), this);
     line->setObjectName(QString("Place%1").arg(place));

@@ -17,8 +17,18 @@ QFont TableFont(int pixelSize, bool bold) {
 }
 
 QFont SerifFont(int pixelSize, bool bold) {
-  QFont font("serif");
-  font.setPixelSize(FontHeightFor(pixelSize, FontRole::kSerif));
+  QFont font;
+  font.setFamilies(RoleFamilies(FontRole::kSerif));
+  font.setPixelSize(std::max(1, FontHeightFor(pixelSize, FontRole::kSerif)));
+  font.setBold(bold);
+  return font;
+}
+
+QFont FixedFont(int pixelSize, bool bold) {
+  QFont font;
+  font.setFamilies(RoleFamilies(FontRole::kFixed));
+  font.setStyleHint(QFont::TypeWriter);
+  font.setPixelSize(std::max(1, FontHeightFor(pixelSize, FontRole::kFixed)));
   font.setBold(bold);
   return font;
 }

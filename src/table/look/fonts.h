@@ -1,6 +1,6 @@
-// The fonts texts are drawn in: the table's "decor" role ("Comic Sans MS" by default, drawn
-// here with its free stand-in Comic Neue) and the serif of the auxiliary windows, each at its
-// role's scale.
+// The fonts texts are drawn in, each in its role's family and at its role's scale: the table's
+// "decor" role ("Comic Sans MS" by default, drawn here with its free stand-in Comic Neue), the
+// "serif" role of the auxiliary windows' texts and the "fixed" role of their columns.
 #pragma once
 
 #include <QFont>
@@ -9,5 +9,6 @@ namespace klondar::table {
 
 QFont TableFont(int pixelSize, bool bold = true);
 QFont SerifFont(int pixelSize, bool bold);
+QFont FixedFont(int pixelSize, bool bold);
 
 }  // namespace klondar::table
