@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "storage/stale_files.h"
 #include "table/look/font_families.h"
 #include "table/look/words.h"
 #include "table/shell/club_startup.h"
@@ -47,6 +48,7 @@ std::optional<StartedProgram> StartProgram(const std::filesystem::path& programF
     program.window->KeepSettingsUnwritten();
     return std::nullopt;
   }
+  storage::RemoveStaleTemporaryFiles(programFolder);  // under the lock: no other copy saving
   const ClubStartup club = PrepareClubFiles(programFolder, program.window.get());
   if (!club.usable) {
     program.window->KeepSettingsUnwritten();
