@@ -5,9 +5,11 @@
 #   make test   install deps, build and test, then build and test again
 #               under AddressSanitizer + UBSan (build-asan/)
 #   make bench  install deps, build, run every benchmark in build/bench
+#   make fuzz   install deps, build the fuzz targets with clang (build-fuzz/) and run
+#               each for FUZZ_SECONDS
 #   make clean  remove the build trees
 #
-# Overridable: BUILD_TYPE, JOBS, BENCH_ARGS, CMAKE_ARGS.
+# Overridable: BUILD_TYPE, JOBS, BENCH_ARGS, CMAKE_ARGS, FUZZ_SECONDS.
 
 SHELL := /bin/bash
 .SHELLFLAGS := -euo pipefail -c
@@ -15,10 +17,12 @@ SHELL := /bin/bash
 
 BUILD_DIR  := build
 ASAN_DIR   := build-asan
+FUZZ_DIR   := build-fuzz
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 BENCH_ARGS ?=
+FUZZ_SECONDS ?= 60
 
 CMAKE := cmake
 CTEST := ctest
@@ -34,7 +38,7 @@ RUN_CTEST = $(CTEST) --output-on-failure --no-tests=error --parallel $(JOBS) --t
 SANITIZER_ENV = ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1:strict_init_order=1 \
                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps configure build run test test-asan bench clean
+.PHONY: all deps configure build run test test-asan bench fuzz clean
 
 all: build
 
@@ -85,5 +89,20 @@ bench: deps
 	  "$$exe" $(BENCH_ARGS); \
 	done
 
+# Each fuzz target (one per folder of fuzz/corpus/) for FUZZ_SECONDS, starting from its seed
+# corpus; the inputs it finds go to build-fuzz/corpus/, crashes and hangs to
+# build-fuzz/crashes/, and the first target that fails stops the run.
+fuzz: deps
+	$(CONFIGURE) -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DKLONDAR_SANITIZE=ON -DKLONDAR_FUZZ=ON
+	$(CMAKE) --build $(FUZZ_DIR) --parallel $(JOBS) --target klondar_fuzzers
+	@for seeds in fuzz/corpus/*/; do \
+	  name=$$(basename "$$seeds"); \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$name $(FUZZ_DIR)/crashes; \
+	  echo "== fuzz_$$name, $(FUZZ_SECONDS) s"; \
+	  $(SANITIZER_ENV) $(FUZZ_DIR)/fuzz/fuzz_$$name -max_total_time=$(FUZZ_SECONDS) -timeout=25 \
+	    -artifact_prefix=$(FUZZ_DIR)/crashes/$$name- -print_final_stats=1 \
+	    $(FUZZ_DIR)/corpus/$$name "$$seeds"; \
+	done
+
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

@@ -27,6 +27,10 @@ function(klondar_sanitize target)
     -fsanitize=address,undefined
     -fno-sanitize-recover=all
     -fno-omit-frame-pointer)
+  # The coverage libFuzzer steers by, in everything the fuzz targets call.
+  if(KLONDAR_FUZZ)
+    list(APPEND flags -fsanitize=fuzzer-no-link)
+  endif()
 
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "INTERFACE_LIBRARY")

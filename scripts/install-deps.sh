@@ -35,6 +35,11 @@ PACKAGES=(
   xauth
   # Real clicks through the X server, for the test of input made while a step runs.
   xdotool
+  # `make fuzz`: clang++ with libFuzzer and its sanitizer runtimes, llvm-symbolizer for the
+  # reports' stack traces.
+  clang
+  libclang-rt-14-dev
+  llvm
 )
 
 log() { printf 'install-deps: %s\n' "$*"; }

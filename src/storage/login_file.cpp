@@ -15,10 +15,8 @@ constexpr std::size_t kMaxLoginBytes = 4096;
 
 }  // namespace
 
-std::optional<Login> ReadLogin(const std::filesystem::path& sharedFolder) {
-  const FileBytes read = ReadSmallFile(sharedFolder / kLoginFileName, kMaxLoginBytes);
-  if (read.status != ReadStatus::kRead) return std::nullopt;
-  const std::vector<std::string_view> lines = SplitLines(read.bytes);
+std::optional<Login> ParseLoginText(std::string_view bytes) {
+  const std::vector<std::string_view> lines = SplitLines(bytes);
   if (lines.size() < 3 || lines[0] != kHeader) return std::nullopt;
   if (lines[1].empty() || HasControlByte(lines[1])) return std::nullopt;
   std::optional<std::string> password = UnprotectAccountValue(lines[2]);
@@ -26,11 +24,22 @@ std::optional<Login> ReadLogin(const std::filesystem::path& sharedFolder) {
   return Login{Cp1251ToUtf8(lines[1]), std::move(*password)};
 }
 
-WriteResult SaveLogin(const std::filesystem::path& sharedFolder, const Login& login) {
+std::optional<std::string> FormatLoginText(const Login& login) {
   const std::string nick = ControlsToSpaces(Utf8ToCp1251(login.nick));
-  if (nick.empty()) return WriteResult{false, "no nick"};
-  return ReplaceFile(sharedFolder / kLoginFileName,
-                     JoinCrLf({std::string(kHeader), nick, ProtectAccountValue(login.password)}));
+  if (nick.empty()) return std::nullopt;
+  return JoinCrLf({std::string(kHeader), nick, ProtectAccountValue(login.password)});
+}
+
+std::optional<Login> ReadLogin(const std::filesystem::path& sharedFolder) {
+  const FileBytes read = ReadSmallFile(sharedFolder / kLoginFileName, kMaxLoginBytes);
+  if (read.status != ReadStatus::kRead) return std::nullopt;
+  return ParseLoginText(read.bytes);
+}
+
+WriteResult SaveLogin(const std::filesystem::path& sharedFolder, const Login& login) {
+  const std::optional<std::string> text = FormatLoginText(login);
+  if (!text) return WriteResult{false, "no nick"};
+  return ReplaceFile(sharedFolder / kLoginFileName, *text);
 }
 
 bool DeleteLogin(const std::filesystem::path& sharedFolder) {

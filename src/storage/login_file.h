@@ -19,8 +19,13 @@ struct Login {
   std::string password;  // UTF-8, in clear
 };
 
-// Nothing when the file is missing, does not start with "Vel User File", or its nick or
-// password line is not one the program writes.
+// The login in the bytes of a login file: nothing when they do not start with "Vel User
+// File", or the nick or password line is not one the program writes.
+std::optional<Login> ParseLoginText(std::string_view bytes);
+// The three lines; nothing for an empty nick (it could not be read back as a login).
+std::optional<std::string> FormatLoginText(const Login& login);
+
+// As ParseLoginText; nothing as well when the file is missing or cannot be read.
 std::optional<Login> ReadLogin(const std::filesystem::path& sharedFolder);
 
 // Refuses an empty nick (it could not be read back as a login).
