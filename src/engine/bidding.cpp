@@ -51,6 +51,7 @@ void Engine::PassStage1() {
 
 void Engine::ThrowIn() {
   state_.phase = phase::kDealOver;
+  Tell(&GameEvents::DealThrownIn, ThrownIn{state_.dealNumber});
   SetButton(ActionButton::kButton7, words::kNextRound, Paces());
   SetButton(ActionButton::kButton8, words::kPass, false);
 }

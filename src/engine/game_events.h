@@ -45,6 +45,12 @@ struct DealScore {
   // The taker did not end with strictly more: the other side scores (on a tie only its own).
   bool contractFailed = false;
   std::array<std::int32_t, 3> gamePoints{};  // after this deal
+  std::array<std::int32_t, 3> added{};       // what this deal added to each side's game points
+};
+
+// Four passes: nobody took the contract and the deal is not scored.
+struct ThrownIn {
+  int dealNumber = 0;
 };
 
 struct GameResult {
@@ -61,6 +67,7 @@ class GameEvents {
   virtual void BellaScored(const BellaScore&) {}
   virtual void CombinationsScored(const CombinationScore&) {}
   virtual void DealScored(const DealScore&) {}
+  virtual void DealThrownIn(const ThrownIn&) {}
   virtual void GameEnded(const GameResult&) {}
 };
 

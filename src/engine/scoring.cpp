@@ -9,6 +9,7 @@ void Engine::ScoreDeal() {
   const int o = GameState::Other(t);
   const std::int32_t takerPoints = s.dealPoints[t];
   const std::int32_t otherPoints = s.dealPoints[o];
+  const std::array<std::int32_t, 3> before = s.gamePoints;
   if (takerPoints > otherPoints) {
     s.gamePoints[t] += takerPoints;
     s.gamePoints[o] += otherPoints;
@@ -22,7 +23,11 @@ void Engine::ScoreDeal() {
     s.lastDealWinner = static_cast<std::uint8_t>(o);
   }
   Tell(&GameEvents::DealScored,
-       DealScore{s.dealPoints, t, takerPoints <= otherPoints, s.gamePoints});
+       DealScore{s.dealPoints,
+                 t,
+                 takerPoints <= otherPoints,
+                 s.gamePoints,
+                 {0, s.gamePoints[1] - before[1], s.gamePoints[2] - before[2]}});
 
   DrawScores(1, TurnMark::kKeep, Star::kKeep);
   DrawScores(2, TurnMark::kKeep, Star::kKeep);

@@ -60,6 +60,7 @@ TEST_F(Bidding, FourPassesWhenPlayer2SpeaksFirst) {
       "SetActionButton 8 'Pass' disabled",
   }));
   // The thrown-in deal scores nothing and the next deal still counts.
+  EXPECT_EQ(facts.lines, std::vector<std::string>{"deal 1 thrown in"});
   EXPECT_EQ(state.gamePoints[1] + state.gamePoints[2], 0);
   EXPECT_EQ(state.lastDealWinner, 0);
   engine.StartDeal(true);
@@ -78,6 +79,7 @@ TEST_F(Bidding, FourPassesWhenTheComputerSpeaksFirst) {
   EXPECT_EQ(phases, (std::vector<int>{2, 11, 30}));
   EXPECT_TRUE(CallsInOrder({"ShowSpeech 1 g Pass", "ShowSpeech 2 g Pass", "ShowSpeech 1 o Pass",
                             "ShowSpeech 2 o Pass", "SetActionButton 7 'Next Round' enabled"}));
+  EXPECT_EQ(facts.lines, std::vector<std::string>{"deal 1 thrown in"});
 }
 
 TEST_F(Bidding, TakingTheProposedTrump) {

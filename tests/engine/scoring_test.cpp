@@ -20,22 +20,23 @@ class Scoring : public EngineTest {
 };
 
 TEST_F(Scoring, TheTakerMustHaveMore) {
+  // Every deal starts from a game standing at 30 : 50.
   const struct {
     int taker, points1, points2, game1, game2, winner;
     const char* fact;
   } cases[] = {
       // equal: the taker scores nothing
-      {2, 81, 81, 81, 0, 1, "deal 81:81 taker 2 failed, game 81:0"},
+      {2, 81, 81, 111, 50, 1, "deal 81:81 taker 2 failed, game 111:50, added 81:0"},
       // fewer: the opponent takes both
-      {2, 92, 70, 162, 0, 1, "deal 92:70 taker 2 failed, game 162:0"},
+      {2, 92, 70, 192, 50, 1, "deal 92:70 taker 2 failed, game 192:50, added 162:0"},
       // more: both keep their own
-      {2, 42, 120, 42, 120, 2, "deal 42:120 taker 2 made, game 42:120"},
-      {1, 120, 42, 120, 42, 1, "deal 120:42 taker 1 made, game 120:42"},
-      {1, 70, 92, 0, 162, 2, "deal 70:92 taker 1 failed, game 0:162"},
-      {1, 81, 81, 0, 81, 2, "deal 81:81 taker 1 failed, game 0:81"},
+      {2, 42, 120, 72, 170, 2, "deal 42:120 taker 2 made, game 72:170, added 42:120"},
+      {1, 120, 42, 150, 92, 1, "deal 120:42 taker 1 made, game 150:92, added 120:42"},
+      {1, 70, 92, 30, 212, 2, "deal 70:92 taker 1 failed, game 30:212, added 0:162"},
+      {1, 81, 81, 30, 131, 2, "deal 81:81 taker 1 failed, game 30:131, added 0:81"},
   };
   for (const auto& c : cases) {
-    Deal(c.taker, c.points1, c.points2);
+    Deal(c.taker, c.points1, c.points2, 30, 50);
     EXPECT_EQ(state.gamePoints[1], c.game1) << c.taker << " " << c.points1 << ":" << c.points2;
     EXPECT_EQ(state.gamePoints[2], c.game2);
     EXPECT_EQ(state.lastDealWinner, c.winner);

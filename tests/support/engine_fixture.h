@@ -126,7 +126,11 @@ class FactLog : public GameEvents {
     lines.push_back("deal " + std::to_string(f.dealPoints[1]) + ":" +
                     std::to_string(f.dealPoints[2]) + " taker " + std::to_string(f.taker) +
                     (f.contractFailed ? " failed" : " made") + ", game " +
-                    std::to_string(f.gamePoints[1]) + ":" + std::to_string(f.gamePoints[2]));
+                    std::to_string(f.gamePoints[1]) + ":" + std::to_string(f.gamePoints[2]) +
+                    ", added " + std::to_string(f.added[1]) + ":" + std::to_string(f.added[2]));
+  }
+  void DealThrownIn(const ThrownIn& f) override {
+    lines.push_back("deal " + std::to_string(f.dealNumber) + " thrown in");
   }
   void GameEnded(const GameResult& f) override {
     lines.push_back("game ended " + std::to_string(f.finalPoints[1]) + ":" +

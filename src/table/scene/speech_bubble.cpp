@@ -35,4 +35,9 @@ int FittingFontSize(const std::function<int(int)>& widthAt,
   return scaled(14);
 }
 
+QRect BubbleTextRect(const QRect& bubble, const WindowGeometry& g) {
+  const int side = (bubble.width() - g.Scaled(150)) / 2;
+  return bubble.adjusted(side, g.Scaled(2), -side, -g.Scaled(6));
+}
+
 }  // namespace klondar::table

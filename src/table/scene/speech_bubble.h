@@ -1,8 +1,12 @@
-// Speech bubbles: the picture of each colour letter and the font size that fits the text.
+// Speech bubbles: the picture of each colour letter, the font size that fits the text and
+// where the text lies.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <functional>
+
+#include "table/look/window_geometry.h"
 
 namespace klondar::table {
 
@@ -14,5 +18,11 @@ QString BubblePictureName(char colour, bool large);
 // keeps the text within the scaled limit of 150; widthAt gives the text's width at a size.
 int FittingFontSize(const std::function<int(int)>& widthAt,
                     const std::function<int(double)>& scaled);
+
+// Where the text lies in a bubble: the 150 scaled pixels of the font fitting, above the
+// bubble's tail. A text too wide for one line even at the smallest size is broken into
+// lines there (kBubbleTextFlags).
+QRect BubbleTextRect(const QRect& bubble, const WindowGeometry& g);
+inline constexpr int kBubbleTextFlags = Qt::AlignCenter | Qt::TextWordWrap;
 
 }  // namespace klondar::table

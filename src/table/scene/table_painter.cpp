@@ -32,11 +32,12 @@ QString SuitSymbolName(char suit, bool large) {
 }
 
 // Text with a thin dark outline, legible on any bubble colour.
-void OutlinedText(QPainter& p, const QRect& rect, const QString& text, const QColor& colour) {
+void OutlinedText(QPainter& p, const QRect& rect, const QString& text, const QColor& colour,
+                  int flags = Qt::AlignCenter) {
   p.setPen(QColor(0, 0, 0, 150));
-  p.drawText(rect.translated(1, 1), Qt::AlignCenter, text);
+  p.drawText(rect.translated(1, 1), flags, text);
   p.setPen(colour);
-  p.drawText(rect, Qt::AlignCenter, text);
+  p.drawText(rect, flags, text);
 }
 
 void PaintHands(QPainter& p, const TableScene& scene, const TableLook& look) {
@@ -165,7 +166,7 @@ void PaintBubbles(QPainter& p, const TableScene& scene, const TableLook& look) {
         [&](int pixels) { return QFontMetrics(TableFont(pixels)).horizontalAdvance(bubble.text); },
         [&](double v) { return g.Scaled(v); });
     p.setFont(TableFont(size));
-    OutlinedText(p, r.adjusted(0, 0, 0, -g.Scaled(6)), bubble.text, Qt::white);
+    OutlinedText(p, BubbleTextRect(r, g), bubble.text, Qt::white, kBubbleTextFlags);
   }
 }
 

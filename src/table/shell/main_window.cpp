@@ -54,6 +54,7 @@ TForm1::TForm1(const TableOptions& options, std::filesystem::path programFolder,
   move(0, 0);
   CreateControls();
   SetPointer(PointerShape::kNormal);
+  engine_.AddEvents(*this);
 }
 
 TForm1::~TForm1() = default;

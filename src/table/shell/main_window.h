@@ -38,7 +38,7 @@ class GifPlayer;
 
 enum class Screen { kSplash, kMenu, kTable };
 
-class TForm1 : public QWidget, public TableView, private FlightScreen {
+class TForm1 : public QWidget, public TableView, public GameEvents, private FlightScreen {
   Q_OBJECT
 
  public:
@@ -93,6 +93,12 @@ class TForm1 : public QWidget, public TableView, private FlightScreen {
   void ShowThinkingProgress(int percent) override;
   void Pause(int milliseconds) override;
   std::optional<char> AskTrumpSuit(char unavailableSuit) override;
+
+  // GameEvents: what the table says of a deal's end and the game's result
+  // (window_game_facts.cpp).
+  void DealScored(const DealScore& fact) override;
+  void DealThrownIn(const ThrownIn& fact) override;
+  void GameEnded(const GameResult& fact) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -152,6 +158,8 @@ class TForm1 : public QWidget, public TableView, private FlightScreen {
   void Step(InputKind kind, const std::function<void()>& step);
   bool AskYesNo(const QString& question);
   std::optional<TableSpot> CardSpotAt(QPoint at) const;
+  // A text the engine did not say, in a player's bubble.
+  void SayInBubble(int player, const QString& text, char colour);
 
   // Positions of table places for flights.
   QPoint FlightPoint(TableSpot spot, CardCode card, bool source) const;

@@ -92,8 +92,12 @@ void TForm1::DrawScoreBoard(int player, TurnMark turnMark, bool repaintBackgroun
 }
 
 void TForm1::ShowSpeech(int player, const std::string& text, char colour) {
+  SayInBubble(player, ShownText(text), colour);
+}
+
+void TForm1::SayInBubble(int player, const QString& text, char colour) {
   if (player < 1 || player > 2) return;
-  scene_.bubbles[player] = Bubble{ShownText(text), colour};
+  scene_.bubbles[player] = Bubble{text, colour};
   update();
 }
 

@@ -1,0 +1,134 @@
+// What the table puts into words, played with the inputs a player uses: how each deal ended
+// (contract made or failed, thrown in) and who won the game.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "engine/engine.h"
+#include "gui_driver.h"
+#include "storage/settings.h"
+#include "table/dialogs/suit_dialog.h"
+#include "table/look/skin_button.h"
+#include "table/shell/club_startup.h"
+
+namespace klondar::table::testing {
+namespace {
+
+storage::Settings QuickGame() {
+  storage::Settings settings;
+  settings.sound = false;
+  settings.music = false;
+  settings.flyingCards = false;
+  settings.buttonSalute = false;
+  settings.cardSalute = false;
+  settings.rules.targetScore = 301;
+  return settings;
+}
+
+class Results : public ::testing::Test {
+ protected:
+  // Seed 6 with a player who never takes the contract: the computer fails a contract, makes
+  // others, exchanges the trump seven once, and two deals are thrown in.
+  void SetUp() override {
+    ASSERT_TRUE(home_.isValid());
+    ASSERT_TRUE(PrepareClubFiles(Home(), nullptr).usable);
+    window_ = std::make_unique<TForm1>(TableOptions{}, Home(), 6);
+    window_->UseSettings(QuickGame());
+    window_->UseClub(true, true);
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    QTest::keyClick(window_.get(), Qt::Key_Space);
+    ASSERT_EQ(window_->CurrentScreen(), Screen::kMenu);
+  }
+
+  std::filesystem::path Home() const { return home_.path().toStdString(); }
+  QPushButton* Button(const char* name) { return ButtonOf(window_.get(), name); }
+  QString Bubble(int player) const { return window_->Scene().bubbles[player].text; }
+  char Colour(int player) const { return window_->Scene().bubbles[player].colour; }
+
+  void ClickCard(int slot) {
+    const HandRow& row = window_->Scene().hand[2];
+    int next = slot + 1;
+    while (next <= 10 && row.cards[next].IsEmpty()) ++next;
+    const int end = next <= 10 ? row.x[next] : row.x[slot] + row.cardWidth;
+    QTest::mouseClick(window_.get(), Qt::LeftButton, {},
+                      {(row.x[slot] + end) / 2, window_->Layout().hand[2].center().y()});
+  }
+
+  QTemporaryDir home_;
+  std::unique_ptr<TForm1> window_;
+};
+
+TEST_F(Results, EveryDealEndsInWordsAndTheGameWithItsWinner) {
+  ASSERT_EQ(EnterAsNewPlayer(*window_, "Anna"), 1);
+  ASSERT_EQ(window_->CurrentScreen(), Screen::kTable);
+  ModalAnswerer trump("TFormMastKlo", [](QWidget* dialog) {
+    Click(static_cast<TFormMastKlo*>(dialog)->PassButton());
+  });
+  const GameState& s = window_->State();
+  QPushButton* b7 = Button("Button7");
+  QPushButton* b8 = Button("Button8");
+  int made = 0, failed = 0, thrownIn = 0;
+  std::array<std::int32_t, 3> before = s.gamePoints;
+  int dealChecked = 0;
+  for (int guard = 0; guard < 3000 && s.gameSummarised == 0; ++guard) {
+    ASSERT_TRUE(WaitFor([&] {
+      return !window_->StepRunning() &&
+             ((b7->isEnabled() && b7->isVisible()) || (b8->isEnabled() && b8->isVisible()) ||
+              s.phase == phase::kPlayLocal);
+    })) << "stuck in phase "
+        << int(s.phase);
+    const bool dealOver = s.phase == phase::kDealOver || s.phase == phase::kGameOver;
+    if (dealOver && dealChecked != s.dealNumber) {
+      dealChecked = s.dealNumber;
+      SCOPED_TRACE("deal " + std::to_string(s.dealNumber));
+      if (s.taker == 0) {
+        ++thrownIn;
+        EXPECT_EQ(Bubble(1), "Deal thrown in");
+        EXPECT_EQ(Bubble(2), "Deal thrown in");
+      } else {
+        const int other = GameState::Other(s.taker);
+        if (s.dealPoints[s.taker] > s.dealPoints[other]) {
+          ++made;
+          EXPECT_EQ(Bubble(s.taker), "Contract made");
+        } else {
+          ++failed;
+          EXPECT_EQ(Bubble(s.taker), "Contract failed");
+          EXPECT_EQ(Colour(s.taker), 'r');
+          // The other side's bubble says what the deal gave it.
+          EXPECT_EQ(Bubble(other), "+" + QString::number(s.gamePoints[other] - before[other]));
+        }
+      }
+      before = s.gamePoints;
+    }
+    if (s.phase == phase::kGameOver) {
+      Click(b7);  // "To sum up of game"
+      continue;
+    }
+    if (s.phase == phase::kPlayLocal) {
+      // The first card that may be played.
+      int legal = 0;
+      for (int slot = 9; slot >= 1; --slot) {
+        if (!s.hand[2][slot].IsEmpty() && MayPlay(s, 2, slot)) legal = slot;
+      }
+      ClickCard(legal);
+      continue;
+    }
+    if (b8->isEnabled() && s.phase == phase::kBid1Local) {
+      Click(b8);
+      continue;
+    }
+    ASSERT_TRUE(b7->isEnabled()) << "phase " << int(s.phase);
+    Click(b7);
+  }
+  ASSERT_NE(s.gameSummarised, 0) << "the game did not end";
+  const std::int32_t result = s.gamePoints[2];
+  EXPECT_EQ(Bubble(2), result > 0 ? "You won!" : result < 0 ? "You lose!" : "Draw");
+  // The seed gives each kind of deal end.
+  EXPECT_GE(made, 1);
+  EXPECT_GE(failed, 1);
+  EXPECT_GE(thrownIn, 1);
+}
+
+}  // namespace
+}  // namespace klondar::table::testing
