@@ -107,6 +107,8 @@ class Engine {
   void PrimeOpponentKnowledge();
   void StartPlay();
   int CheckLegalAnswer(int slot) const;
+  // Player 2's card in slot may not answer the lead: told as a fact, with the sound.
+  void RefuseAnswer(int slot);
   void PlayCard(int player, int slot);
   void DecideTrick();
   void CollectTrick();

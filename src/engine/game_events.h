@@ -53,6 +53,13 @@ struct ThrownIn {
   int dealNumber = 0;
 };
 
+// A card that may not answer the led card was chosen; nothing changed.
+struct CardRefusal {
+  int player = 0;
+  CardCode card;
+  int reason = 0;  // what the answer must be: 1 the led suit, 2 a trump, 3 a higher trump
+};
+
 struct GameResult {
   std::array<std::int32_t, 3> finalPoints{};  // [1], [2], before the summing up
   std::int32_t player2Difference = 0;
@@ -68,6 +75,7 @@ class GameEvents {
   virtual void CombinationsScored(const CombinationScore&) {}
   virtual void DealScored(const DealScore&) {}
   virtual void DealThrownIn(const ThrownIn&) {}
+  virtual void CardRefused(const CardRefusal&) {}
   virtual void GameEnded(const GameResult&) {}
 };
 

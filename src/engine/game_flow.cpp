@@ -142,7 +142,7 @@ void GameFlow::ClickHand(int x) {
   const int slot = view_.HandCardAt(2, x);
   if (slot < 1 || slot > 9 || s.hand[2][slot].IsEmpty()) return;
   if (s.leader == 1 && engine_.CheckLegalAnswer(slot) != 0) {
-    view_.PlayWaveResource(sounds::kWrong, true);
+    engine_.RefuseAnswer(slot);
     return;
   }
   const std::string slotText = std::to_string(slot);

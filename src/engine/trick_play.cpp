@@ -26,6 +26,16 @@ bool MayPlay(const GameState& s, int player, int slot) {
 
 int Engine::CheckLegalAnswer(int slot) const { return AnswerRefusal(state_, 2, slot); }
 
+void Engine::RefuseAnswer(int slot) {
+  const GameState& s = state_;
+  int reason = AnswerRefusal(s, 2, slot);
+  // The test for a trump comes after the one for the suit and overrides it, but a player who
+  // holds the led suit must follow it: that is what the player is told.
+  if (reason == 2 && HandHasSuit(s.hand[2], s.trick[1].suit)) reason = 1;
+  Tell(&GameEvents::CardRefused, CardRefusal{2, s.hand[2][slot], reason});
+  view_.PlayWaveResource(sounds::kWrong, true);
+}
+
 void Engine::PrimeOpponentKnowledge() {
   if (state_.knowledgePrimed == 0 || state_.phase != phase::kPlayOpponent) return;
   state_.knowledgePrimed = 0;

@@ -100,12 +100,14 @@ TEST_F(Flow, ClicksOnTheHandCountOnlyWhenItIsPlayer2sTurn) {
   engine.PlayCard(1, HandCardSlot(state.hand[1], Card("Ac")));
   ASSERT_EQ(state.phase, phase::kPlayLocal);
   view.Clear();
+  facts.lines.clear();
   const int kingSlot = HandCardSlot(state.hand[2], Card("Kd"));
   flow.ClickHand(SlotX(kingSlot));
   EXPECT_EQ(state.handCount[2], 3);
   EXPECT_EQ(state.phase, phase::kPlayLocal);
   EXPECT_TRUE(
       CallsInOrder({"ShowSpeech 1 y PC", "ShowSpeech 2 y Ann", "PlayWaveResource WWrongs wait"}));
+  EXPECT_EQ(facts.lines, std::vector<std::string>{"refused 2 Kd reason 1"});
   // Right of the last card nothing is under the pointer.
   flow.ClickHand(SlotX(3) + 80);
   EXPECT_EQ(state.handCount[2], 3);

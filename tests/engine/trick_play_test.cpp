@@ -37,31 +37,34 @@ class TrickPlay : public EngineTest {
 };
 
 TEST_F(TrickPlay, LegalityOfAnswers) {
+  // told: what a refusal tells the player the answer must be.
   const struct {
     const char* lead;
     const char* hand2;
     const char* answer;
     bool overtrump;
     int reason;
+    int told;
   } cases[] = {
-      {"Ac", "7c Kd Jh", "7c", true, 0},
-      // The later test overwrites: a plain card of a third suit while holding trumps.
-      {"Ac", "7c Kd Jh", "Kd", true, 2},
-      {"Ac", "7c Kd Jh", "Jh", true, 1},
+      {"Ac", "7c Kd Jh", "7c", true, 0, 0},
+      // The later test overwrites: a plain card of a third suit while holding trumps. The
+      // player still holds the led suit and is told to follow it.
+      {"Ac", "7c Kd Jh", "Kd", true, 2, 1},
+      {"Ac", "7c Kd Jh", "Jh", true, 1, 1},
       // Void in the led suit: any trump, but not a third suit.
-      {"Ac", "Kd 8h Jh", "8h", true, 0},
-      {"Ac", "Kd 8h Jh", "Kd", true, 2},
+      {"Ac", "Kd 8h Jh", "8h", true, 0, 0},
+      {"Ac", "Kd 8h Jh", "Kd", true, 2, 2},
       // Void in both: anything goes.
-      {"Ac", "Kd 8s", "Kd", true, 0},
+      {"Ac", "Kd 8s", "Kd", true, 0, 0},
       // Trump led: the higher trump is demanded only with the option.
-      {"9h", "Jh 8h Ac", "8h", true, 3},
-      {"9h", "Jh 8h Ac", "Jh", true, 0},
-      {"9h", "Jh 8h Ac", "8h", false, 0},
-      {"9h", "Jh 8h Ac", "Ac", false, 2},
+      {"9h", "Jh 8h Ac", "8h", true, 3, 3},
+      {"9h", "Jh 8h Ac", "Jh", true, 0, 0},
+      {"9h", "Jh 8h Ac", "8h", false, 0, 0},
+      {"9h", "Jh 8h Ac", "Ac", false, 2, 1},
       // No higher trump held: a lower one is fine.
-      {"Jh", "9h 8h", "8h", true, 0},
+      {"Jh", "9h 8h", "8h", true, 0, 0},
       // Trump led and void in trumps: follow with anything.
-      {"9h", "Ac Kd", "Kd", true, 0},
+      {"9h", "Ac Kd", "Kd", true, 0, 0},
   };
   for (const auto& c : cases) {
     Prepare("Ac 9h Jh 7s", c.hand2, kHearts, 1);
@@ -74,10 +77,15 @@ TEST_F(TrickPlay, LegalityOfAnswers) {
     state.trickPos = 2;
     const int slot = HandCardSlot(state.hand[2], Card(c.answer));
     ASSERT_NE(slot, 0);
-    EXPECT_EQ(engine.CheckLegalAnswer(slot), c.reason)
-        << c.lead << " answered " << c.answer << " from " << c.hand2 << " overtrump "
-        << c.overtrump;
+    const std::string where = std::string(c.lead) + " answered " + c.answer + " from " + c.hand2 +
+                              " overtrump " + (c.overtrump ? "on" : "off");
+    EXPECT_EQ(engine.CheckLegalAnswer(slot), c.reason) << where;
     EXPECT_EQ(MayPlay(state, 2, slot), c.reason == 0);
+    if (c.reason == 0) continue;
+    engine.RefuseAnswer(slot);
+    EXPECT_EQ(facts.lines, std::vector<std::string>{"refused 2 " + std::string(c.answer) +
+                                                    " reason " + std::to_string(c.told)})
+        << where;
   }
 }
 

@@ -132,6 +132,10 @@ class FactLog : public GameEvents {
   void DealThrownIn(const ThrownIn& f) override {
     lines.push_back("deal " + std::to_string(f.dealNumber) + " thrown in");
   }
+  void CardRefused(const CardRefusal& f) override {
+    lines.push_back("refused " + std::to_string(f.player) + " " + ToAscii(f.card) + " reason " +
+                    std::to_string(f.reason));
+  }
   void GameEnded(const GameResult& f) override {
     lines.push_back("game ended " + std::to_string(f.finalPoints[1]) + ":" +
                     std::to_string(f.finalPoints[2]) + ", player 2 " +

@@ -1,10 +1,11 @@
 // What the table puts into words, played with the inputs a player uses: how each deal ended
-// (contract made or failed, thrown in) and who won the game.
+// (contract made or failed, thrown in), who won the game and why a card was refused.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
 #include "engine/engine.h"
+#include "engine/hand.h"
 #include "gui_driver.h"
 #include "storage/settings.h"
 #include "table/dialogs/suit_dialog.h"
@@ -68,7 +69,7 @@ TEST_F(Results, EveryDealEndsInWordsAndTheGameWithItsWinner) {
   const GameState& s = window_->State();
   QPushButton* b7 = Button("Button7");
   QPushButton* b8 = Button("Button8");
-  int made = 0, failed = 0, thrownIn = 0;
+  int made = 0, failed = 0, thrownIn = 0, refusals = 0;
   std::array<std::int32_t, 3> before = s.gamePoints;
   int dealChecked = 0;
   for (int guard = 0; guard < 3000 && s.gameSummarised == 0; ++guard) {
@@ -106,10 +107,30 @@ TEST_F(Results, EveryDealEndsInWordsAndTheGameWithItsWinner) {
       continue;
     }
     if (s.phase == phase::kPlayLocal) {
-      // The first card that may be played.
-      int legal = 0;
+      // The first card that may be played, and one that may not.
+      int legal = 0, illegal = 0;
       for (int slot = 9; slot >= 1; --slot) {
-        if (!s.hand[2][slot].IsEmpty() && MayPlay(s, 2, slot)) legal = slot;
+        if (s.hand[2][slot].IsEmpty()) continue;
+        (MayPlay(s, 2, slot) ? legal : illegal) = slot;
+      }
+      if (illegal != 0 && refusals < 3) {
+        // A card that may not be played: the bubble says what the answer must be and the
+        // card is marked, with or without sound.
+        ++refusals;
+        const CardCode refused = s.hand[2][illegal];
+        const bool followsSuit = HandHasSuit(s.hand[2], s.trick[1].suit);
+        ClickCard(illegal);
+        ASSERT_TRUE(WaitFor([&] { return !window_->StepRunning(); }));
+        EXPECT_EQ(Bubble(2), followsSuit                         ? "Follow suit"
+                             : AnswerRefusal(s, 2, illegal) == 3 ? "Play a higher trump"
+                                                                 : "Play a trump")
+            << ToAscii(refused) << " on " << ToAscii(s.trick[1]);
+        EXPECT_EQ(Colour(2), 'r');
+        EXPECT_EQ(window_->Scene().refused, refused);
+        ClickCard(legal);
+        ASSERT_TRUE(WaitFor([&] { return !window_->StepRunning(); }));
+        EXPECT_TRUE(window_->Scene().refused.IsEmpty());
+        continue;
       }
       ClickCard(legal);
       continue;
@@ -128,6 +149,7 @@ TEST_F(Results, EveryDealEndsInWordsAndTheGameWithItsWinner) {
   EXPECT_GE(made, 1);
   EXPECT_GE(failed, 1);
   EXPECT_GE(thrownIn, 1);
+  EXPECT_EQ(refusals, 3);
 }
 
 }  // namespace

@@ -45,8 +45,17 @@ void PaintHands(QPainter& p, const TableScene& scene, const TableLook& look) {
     const HandRow& row = scene.hand[player];
     for (int slot = 1; slot <= 10; ++slot) {
       if (row.cards[slot].IsEmpty()) continue;
-      p.drawPixmap(row.x[slot], look.layout.hand[player].top(),
-                   CardPicture(look, row.cards[slot], scene.faceUp[player]));
+      const QPoint at(row.x[slot], look.layout.hand[player].top());
+      const QPixmap& picture = CardPicture(look, row.cards[slot], scene.faceUp[player]);
+      p.drawPixmap(at, picture);
+      if (player == 2 && row.cards[slot] == scene.refused) {
+        // Red over the card (the next card covers all but its visible strip), so that the
+        // refusal shows without sound.
+        const int radius = look.geometry.Scaled(5);
+        p.setPen(QPen(QColor(200, 20, 20), look.geometry.Scaled(3)));
+        p.setBrush(QColor(230, 30, 30, 70));
+        p.drawRoundedRect(QRect(at, picture.size()).adjusted(1, 1, -1, -1), radius, radius);
+      }
     }
   }
 }

@@ -40,6 +40,8 @@ struct TableScene {
   QString panelHint;
   std::array<ScoreBoard, 3> boards{};
   std::array<Bubble, 3> bubbles{};
+  // A card of the own hand that was refused, marked red until the player's bubble changes.
+  CardCode refused = kEmptyCard;
   std::array<CardCode, 3> trick{kEmptyCard, kEmptyCard, kEmptyCard};
   std::array<CardCode, 10> combination{};
   int combinationCount = 0;

@@ -94,11 +94,12 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   void Pause(int milliseconds) override;
   std::optional<char> AskTrumpSuit(char unavailableSuit) override;
 
-  // GameEvents: what the table says of a deal's end and the game's result
+  // GameEvents: what the table says of a deal's end, the game's result and a refused card
   // (window_game_facts.cpp).
   void DealScored(const DealScore& fact) override;
   void DealThrownIn(const ThrownIn& fact) override;
   void GameEnded(const GameResult& fact) override;
+  void CardRefused(const CardRefusal& fact) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,5 @@
-// What the table says of the engine's facts: how a deal ended and who won the game, in the
-// speech bubbles, where the player reads what was said.
+// What the table says of the engine's facts: how a deal ended, who won the game and why a
+// card may not be played, in the speech bubbles, where the player reads what was said.
 #include "table/look/words.h"
 #include "table/scene/score_board.h"
 #include "table/shell/main_window.h"
@@ -33,6 +33,14 @@ void TForm1::GameEnded(const GameResult& fact) {
   } else {
     SayInBubble(2, Text(Word::kDrawnGame), kYellow);
   }
+}
+
+void TForm1::CardRefused(const CardRefusal& fact) {
+  if (fact.player != 2) return;
+  static constexpr Word kWhy[] = {Word::kFollowSuit, Word::kPlayATrump, Word::kPlayAHigherTrump};
+  if (fact.reason < 1 || fact.reason > 3) return;
+  SayInBubble(2, Text(kWhy[fact.reason - 1]), kRed);
+  scene_.refused = fact.card;
 }
 
 }  // namespace klondar::table

@@ -98,6 +98,8 @@ void TForm1::ShowSpeech(int player, const std::string& text, char colour) {
 void TForm1::SayInBubble(int player, const QString& text, char colour) {
   if (player < 1 || player > 2) return;
   scene_.bubbles[player] = Bubble{text, colour};
+  // The mark of a refused card goes with the bubble that says why.
+  if (player == 2) scene_.refused = kEmptyCard;
   update();
 }
 
