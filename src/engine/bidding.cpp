@@ -134,7 +134,9 @@ void Engine::BuyCards() {
     if (opponentHolds && !NetworkGame() && opponent_.WantsSevenExchange(s)) {
       s.phase = phase::kExchangePending;
       s.sevenHolder = 1;
-      SetButton(ActionButton::kButton7, words::kReplaceTheSeven, true);
+      // The computer says it exchanges; the player's button only lets it go on.
+      view_.ShowSpeech(1, words::kIReplaceTheSeven, kBlue);
+      SetButton(ActionButton::kButton7, words::kOk, true);
       SetButton(ActionButton::kButton8, words::kPass, false);
       return;
     }

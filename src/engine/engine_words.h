@@ -9,6 +9,7 @@ inline constexpr const char* kToPlay = "To Play";
 inline constexpr const char* kPass = "Pass";
 inline constexpr const char* kBuyCards = "Buy cards";
 inline constexpr const char* kReplaceTheSeven = "Replace the seven";
+inline constexpr const char* kIReplaceTheSeven = "I replace the seven";
 inline constexpr const char* kExhibitCombinations = "Exhibit combinations";
 inline constexpr const char* kOk = "Ok";
 inline constexpr const char* kNextRound = "Next Round";

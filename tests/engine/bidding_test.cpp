@@ -222,9 +222,12 @@ TEST_F(Buying, ExchangeOffers) {
     EXPECT_EQ(state.sevenHolder, c.sevenHolder);
     EXPECT_EQ(engine.Button(ActionButton::kButton8).enabled, c.button8);
     if (c.phase == phase::kExchangePending) {
-      EXPECT_EQ(engine.Button(ActionButton::kButton7).text, "Replace the seven");
+      // The computer says it exchanges, and the player's button only lets it go on.
+      EXPECT_EQ(engine.Button(ActionButton::kButton7).text,
+                c.holder == 1 ? "Ok" : "Replace the seven");
       EXPECT_TRUE(engine.Button(ActionButton::kButton7).enabled);
     }
+    EXPECT_EQ(CountCalls("ShowSpeech 1 b I replace the seven"), c.sevenHolder == 1 ? 1 : 0);
   }
 }
 

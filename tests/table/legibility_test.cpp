@@ -37,10 +37,10 @@ class EveryLanguage : public ::testing::Test {
 
 TEST_F(EveryLanguage, WhatTheBubblesSayStaysInsideThem) {
   const Word said[] = {
-      Word::kPass,       Word::kToPlay,          Word::kNoCombinations, Word::kWeakCombination,
-      Word::kBella,      Word::kContractMade,    Word::kContractFailed, Word::kDealThrownIn,
-      Word::kYouWon,     Word::kYouLose,         Word::kDrawnGame,      Word::kFollowSuit,
-      Word::kPlayATrump, Word::kPlayAHigherTrump};
+      Word::kPass,       Word::kToPlay,           Word::kNoCombinations,  Word::kWeakCombination,
+      Word::kBella,      Word::kContractMade,     Word::kContractFailed,  Word::kDealThrownIn,
+      Word::kYouWon,     Word::kYouLose,          Word::kDrawnGame,       Word::kFollowSuit,
+      Word::kPlayATrump, Word::kPlayAHigherTrump, Word::kIReplaceTheSeven};
   for (const WindowGeometry& g : SomeWindows()) {
     const QRect bubble = LayoutTable(g).bubble[2];
     const QRect area = BubbleTextRect(bubble, g);

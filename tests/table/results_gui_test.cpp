@@ -1,5 +1,6 @@
 // What the table puts into words, played with the inputs a player uses: how each deal ended
-// (contract made or failed, thrown in), who won the game and why a card was refused.
+// (contract made or failed, thrown in), who won the game, why a card was refused and that
+// the computer exchanges the trump seven.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -69,7 +70,7 @@ TEST_F(Results, EveryDealEndsInWordsAndTheGameWithItsWinner) {
   const GameState& s = window_->State();
   QPushButton* b7 = Button("Button7");
   QPushButton* b8 = Button("Button8");
-  int made = 0, failed = 0, thrownIn = 0, refusals = 0;
+  int made = 0, failed = 0, thrownIn = 0, exchanges = 0, refusals = 0;
   std::array<std::int32_t, 3> before = s.gamePoints;
   int dealChecked = 0;
   for (int guard = 0; guard < 3000 && s.gameSummarised == 0; ++guard) {
@@ -135,6 +136,13 @@ TEST_F(Results, EveryDealEndsInWordsAndTheGameWithItsWinner) {
       ClickCard(legal);
       continue;
     }
+    if (s.phase == phase::kExchangePending && s.sevenHolder == 1) {
+      // The computer exchanges; the player's button only lets it go on.
+      ++exchanges;
+      EXPECT_EQ(Bubble(1), "I replace the seven");
+      EXPECT_EQ(b7->text(), "Ok");
+      EXPECT_FALSE(b8->isEnabled());
+    }
     if (b8->isEnabled() && s.phase == phase::kBid1Local) {
       Click(b8);
       continue;
@@ -145,10 +153,11 @@ TEST_F(Results, EveryDealEndsInWordsAndTheGameWithItsWinner) {
   ASSERT_NE(s.gameSummarised, 0) << "the game did not end";
   const std::int32_t result = s.gamePoints[2];
   EXPECT_EQ(Bubble(2), result > 0 ? "You won!" : result < 0 ? "You lose!" : "Draw");
-  // The seed gives each kind of deal end.
+  // The seed gives each kind of deal end and an exchange by the computer.
   EXPECT_GE(made, 1);
   EXPECT_GE(failed, 1);
   EXPECT_GE(thrownIn, 1);
+  EXPECT_EQ(exchanges, 1);
   EXPECT_EQ(refusals, 3);
 }
 
