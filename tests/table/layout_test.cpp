@@ -119,7 +119,7 @@ TEST(MenuLayout, TheAnimationsFlankTheTitleClearOfEveryButton) {
                      {"picture 1", m.scrolls[0]},      {"picture 2", m.scrolls[1]},
                      {"New Player", m.newPlayer},      {"Exit", m.exit},
                      {"Top Ten", club.topTen},         {"Mode", club.mode},
-                     {"History", club.history}};
+                     {"History", club.history},        {"club list heading", club.heading}};
     for (std::size_t i = 0; i < club.members.size(); ++i) {
       pieces.push_back({"member " + std::to_string(i + 1), club.members[i]});
     }

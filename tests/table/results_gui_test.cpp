@@ -1,16 +1,19 @@
 // What the table puts into words, played with the inputs a player uses: how each deal ended
 // (contract made or failed, thrown in), who won the game, why a card was refused and that
-// the computer exchanges the trump seven.
+// the computer exchanges the trump seven; and the captions of the menu's club list.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
+#include "club/club_updates.h"
 #include "engine/engine.h"
 #include "engine/hand.h"
 #include "gui_driver.h"
+#include "storage/club_file.h"
 #include "storage/settings.h"
 #include "table/dialogs/suit_dialog.h"
 #include "table/look/skin_button.h"
+#include "table/shell/club_menu.h"
 #include "table/shell/club_startup.h"
 
 namespace klondar::table::testing {
@@ -159,6 +162,40 @@ TEST_F(Results, EveryDealEndsInWordsAndTheGameWithItsWinner) {
   EXPECT_GE(thrownIn, 1);
   EXPECT_EQ(exchanges, 1);
   EXPECT_EQ(refusals, 3);
+}
+
+TEST_F(Results, TheClubListNamesItsColumnsAboveTheFiguresInBothViews) {
+  const storage::ClubMember bo{"Bo", 1.5, 3, 40, "abc"};
+  ASSERT_EQ(
+      club::StoreGameResult(Home() / storage::kLocalClubFileName, bo, club::kNewPlayerPlace).status,
+      club::ClubUpdateStatus::kDone);
+  window_->UseClub(true, true);
+  auto* heading = window_->findChild<ClubListHeading*>("ClubListHeading");
+  ASSERT_NE(heading, nullptr);
+  auto* first = window_->findChild<MemberButton*>("Button1");
+  ASSERT_NE(first, nullptr);
+  const QStringList views[] = {{"Player", "Games", "Score"}, {"Player", "Rating"}};
+  const QStringList figures[] = {{"Bo", "3", "40"}, {"Bo", "1,50"}};
+  for (int click = 0; click < 2; ++click) {
+    Click(Button("BMode"));  // view 2, then view 1 again: the list is drawn from the file
+    const int view = click == 0 ? 2 : 1;
+    SCOPED_TRACE("view " + std::to_string(view));
+    EXPECT_TRUE(heading->isVisible());
+    EXPECT_EQ(heading->Cells(), views[view - 1]);
+    EXPECT_EQ(first->Cells(), figures[view - 1]);
+    ASSERT_EQ(heading->Columns().size(), static_cast<std::size_t>(views[view - 1].size()));
+    ASSERT_EQ(first->Columns().size(), heading->Columns().size());
+    // Each caption stands over its figures, right above the first member.
+    for (std::size_t c = 0; c < heading->Columns().size(); ++c) {
+      const QRect caption = heading->Columns()[c].translated(heading->pos());
+      const QRect figure = first->Columns()[c].translated(first->pos());
+      EXPECT_EQ(caption.left(), figure.left()) << c;
+      EXPECT_EQ(caption.right(), figure.right()) << c;
+    }
+    EXPECT_LE(heading->geometry().bottom(), first->geometry().top());
+    EXPECT_EQ(Button("Button2")->text(), "###");
+  }
+  EXPECT_EQ(first->text(), "Bo   3   40");
 }
 
 }  // namespace

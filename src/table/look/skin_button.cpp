@@ -107,12 +107,17 @@ void TVelCardsButton::paintEvent(QPaintEvent*) {
   p.setOpacity(1.0);
   p.setFont(TableFont(fontPixels_));
   const QRect textRect = rect().translated(pressed ? 1 : 0, pressed ? 1 : 0);
-  p.setPen(QColor(0, 0, 0, isEnabled() ? 160 : 60));
-  p.drawText(textRect.translated(1, 1), Qt::AlignCenter, text());
   QColor ink = hover_ && isEnabled() ? QColor(255, 226, 130) : QColor(255, 251, 238);
   if (!isEnabled()) ink = QColor(190, 190, 180, 150);
+  PaintCaption(p, textRect, QColor(0, 0, 0, isEnabled() ? 160 : 60), ink);
+}
+
+void TVelCardsButton::PaintCaption(QPainter& p, const QRect& area, const QColor& shadow,
+                                   const QColor& ink) {
+  p.setPen(shadow);
+  p.drawText(area.translated(1, 1), Qt::AlignCenter, text());
   p.setPen(ink);
-  p.drawText(textRect, Qt::AlignCenter, text());
+  p.drawText(area, Qt::AlignCenter, text());
 }
 
 void TVelCardsButton::enterEvent(QEnterEvent* event) {

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+class QPainter;
+
 namespace klondar::table {
 
 enum class SkinColour { DRed, DGreen, DBlue, DNavy, DYellow, DViolet, DOrang, DCards };
@@ -34,6 +36,10 @@ class TVelCardsButton : public QPushButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // The caption over the skin, in the painter's font: by default the text, centred, over its
+  // shadow one pixel down and right.
+  virtual void PaintCaption(QPainter& p, const QRect& area, const QColor& shadow,
+                            const QColor& ink);
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
 

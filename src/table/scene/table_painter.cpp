@@ -131,34 +131,39 @@ void PaintPanel(QPainter& p, const TableScene& scene, const TableLook& look) {
   }
 }
 
+// Names what the number under it counts, smaller and quieter than the number.
+void PaintBoardCaption(QPainter& p, const QRect& rect, const QString& caption,
+                       const WindowGeometry& g) {
+  const int pixels = BoardCaptionPixels(
+      [&](int size) { return QFontMetrics(TableFont(size)).horizontalAdvance(caption); },
+      rect.width(), g);
+  p.setFont(TableFont(pixels));
+  OutlinedText(p, rect, caption, QColor(214, 200, 150));
+}
+
 void PaintBoards(QPainter& p, const TableScene& scene, const TableLook& look) {
   const WindowGeometry& g = look.geometry;
   for (int player = 1; player <= 2; ++player) {
     const QRect r = look.layout.board[player];
     const ScoreBoard& b = scene.boards[player];
     p.drawPixmap(r, look.pictures.Get(g.largePictures ? "TabloBg" : "TabloSm", r.size()));
-    if (b.turnMark) {
-      const QRect mark(r.left() + g.Scaled(8), r.top() + g.Scaled(16), g.Scaled(30), g.Scaled(25));
-      p.drawPixmap(mark, look.pictures.Get("Hand_Right", mark.size()));
-    }
+    const BoardParts parts = LayoutBoard(r, g);
+    if (b.turnMark) p.drawPixmap(parts.mark, look.pictures.Get("Hand_Right", parts.mark.size()));
     if (b.star != Star::kClear) {
       const bool red = b.star == Star::kRed;
       const QString name =
           g.largePictures ? (red ? "ZvezdaR" : "ZvezdaY") : (red ? "ZvezdaRSm" : "ZvezdaYSm");
-      const QRect star(r.right() - g.Scaled(28), r.top() + g.Scaled(7), g.Scaled(22), g.Scaled(22));
-      p.drawPixmap(star, look.pictures.Get(name, star.size()));
+      p.drawPixmap(parts.star, look.pictures.Get(name, parts.star.size()));
     }
+    PaintBoardCaption(p, parts.totalCaption, Text(Word::kBoardGameTotal), g);
+    PaintBoardCaption(p, parts.dealCaption, Text(Word::kBoardDealPoints), g);
     if (b.total) {
-      p.setFont(TableFont(g.Scaled(30)));
-      OutlinedText(p,
-                   QRect(r.left() + g.Scaled(30), r.top() + g.Scaled(6), r.width() - g.Scaled(60),
-                         g.Scaled(46)),
-                   SignedValue(*b.total), QColor(255, 236, 170));
+      p.setFont(TableFont(g.Scaled(28)));
+      OutlinedText(p, parts.total, SignedValue(*b.total), QColor(255, 236, 170));
     }
     if (b.deal) {
       p.setFont(TableFont(g.Scaled(20)));
-      OutlinedText(p, QRect(r.left(), r.top() + g.Scaled(50), r.width(), g.Scaled(30)),
-                   QString::number(*b.deal), QColor(200, 230, 210));
+      OutlinedText(p, parts.deal, QString::number(*b.deal), QColor(200, 230, 210));
     }
   }
 }

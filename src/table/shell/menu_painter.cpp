@@ -51,8 +51,9 @@ MenuLayout LayoutMenu(const WindowGeometry& g) {
   m.animations[1] = g.Place({572, 14, 96, 96});
   m.newPlayer = g.Place({290, 200, 180, 40});
   m.exit = m.newPlayer.translated(0, g.Scaled(56));
-  m.help = g.Place({520, 217, 200, 32});
-  m.about = g.Place({520, 252, 200, 32});
+  // Row for row with the club list's buttons above them.
+  m.help = g.Place({520, 223, 200, 29});
+  m.about = g.Place({520, 254, 200, 29});
   return m;
 }
 
