@@ -3,7 +3,9 @@
 // largest window (1520 x 1000); full screen takes the whole screen:
 //   table_screenshots OUTDIR
 // Writes OUTDIR/menu-SIZE.png and table-SIZE.png for SIZE small, average1, average2, large
-// and full, and OUTDIR/history.png, the history viewer with a few games.
+// and full, OUTDIR/history.png, the history viewer with a few games, and
+// OUTDIR/outcome-failed-en.png and -ru.png, the small table as a failed contract is scored,
+// in English and Russian.
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
@@ -14,6 +16,9 @@
 #include "screenshot_driver.h"
 #include "storage/history_file.h"
 #include "table/dialogs/history_window.h"
+#include "table/dialogs/suit_dialog.h"
+#include "table/look/skin_button.h"
+#include "table/look/words.h"
 
 namespace {
 
@@ -34,6 +39,56 @@ bool ShootSize(WindowSize size, const QString& dir, const QString& suffix) {
   EnterAsNewPlayer(window, "Anna");
   if (!PlayIntoTheDeal(window)) return false;
   return ShootWindow(window, dir + "/table-" + suffix + ".png");
+}
+
+// Seed 6, with a player who passes in both bidding rounds: the computer takes the first
+// deal and fails. The table as that deal is scored, with the captioned score boards.
+bool ShootFailedContract(int language, const QString& dir, const QString& suffix) {
+  SetLanguage(language);
+  TableOptions options;
+  options.sounds = false;
+  options.flightSpeed = 5;
+  TForm1 window(options, QDir::tempPath().toStdString(), 6);
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return false;
+  QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(200, 200));
+  EnterAsNewPlayer(window, "Anna");
+  ModalAnswerer trump("TFormMastKlo", [](QWidget* dialog) {
+    Click(static_cast<TFormMastKlo*>(dialog)->PassButton());
+  });
+  const GameState& s = window.State();
+  auto* b7 = ButtonOf(&window, "Button7");
+  auto* b8 = ButtonOf(&window, "Button8");
+  bool ended = false;
+  for (int guard = 0; guard < 200 && !ended; ++guard) {
+    if (!WaitFor([&] {
+          return !window.StepRunning() &&
+                 (b7->isEnabled() || b8->isEnabled() || s.phase == phase::kPlayLocal);
+        })) {
+      break;
+    }
+    if (s.phase == phase::kDealOver) {
+      ended = true;
+    } else if (s.phase == phase::kPlayLocal) {
+      for (int slot = 1; slot <= 9; ++slot) {
+        if (!MayPlay(s, 2, slot)) continue;
+        const HandRow& row = window.Scene().hand[2];
+        QTest::mouseClick(&window, Qt::LeftButton, {},
+                          QPoint(row.x[slot] + 8, window.Layout().hand[2].center().y()));
+        break;
+      }
+    } else if (b8->isEnabled() && s.phase == phase::kBid1Local) {
+      Click(b8);
+    } else {
+      Click(b7);
+    }
+  }
+  const bool failed = ended && s.taker == 1 && s.dealPoints[1] <= s.dealPoints[2];
+  const bool shot = failed && ShootWindow(window, dir + "/outcome-failed-" + suffix + ".png");
+  // The game runs on; leave without the question.
+  window.hide();
+  SetLanguage(0);
+  return shot;
 }
 
 bool ShootHistory(const QString& dir) {
@@ -79,6 +134,12 @@ int main(int argc, char** argv) {
   for (const auto& size : sizes) {
     if (!ShootSize(size.size, dir, size.name)) {
       std::fprintf(stderr, "table_screenshots: failed at %s\n", size.name);
+      return 1;
+    }
+  }
+  for (const auto& [language, suffix] : {std::pair{0, "en"}, std::pair{1, "ru"}}) {
+    if (!ShootFailedContract(language, dir, suffix)) {
+      std::fprintf(stderr, "table_screenshots: failed at the failed contract (%s)\n", suffix);
       return 1;
     }
   }
