@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,10 +64,6 @@ class Engine {
   // Every fact of the game goes to each listener, in the order they were added; a
   // listener stays alive while the engine plays.
   void AddEvents(GameEvents& listener) { events_.push_back(&listener); }
-  // Called with player 2's final difference when a finished game is left.
-  void SetGameEndRecorder(std::function<void(std::int32_t)> recorder) {
-    gameEndRecorder_ = std::move(recorder);
-  }
   bool GameTimerEnabled() const { return timerEnabled_; }
   const ButtonState& Button(ActionButton which) const {
     return buttons_[which == ActionButton::kButton7 ? 0 : 1];
@@ -157,7 +152,6 @@ class Engine {
   std::array<std::string, 3> names_{"", "PC", "Player"};
   std::array<ButtonState, 2> buttons_{};
   bool timerEnabled_ = false;
-  std::function<void(std::int32_t)> gameEndRecorder_;
   std::vector<GameEvents*> events_;
 };
 

@@ -65,6 +65,11 @@ struct GameResult {
   std::int32_t player2Difference = 0;
 };
 
+// A finished game was left: the moment its result is recorded.
+struct GameLeft {
+  std::int32_t player2Difference = 0;
+};
+
 class GameEvents {
  public:
   virtual ~GameEvents() = default;
@@ -77,6 +82,7 @@ class GameEvents {
   virtual void DealThrownIn(const ThrownIn&) {}
   virtual void CardRefused(const CardRefusal&) {}
   virtual void GameEnded(const GameResult&) {}
+  virtual void FinishedGameLeft(const GameLeft&) {}
 };
 
 }  // namespace klondar

@@ -74,7 +74,7 @@ void Engine::LeaveFinishedGame() {
   GameState& s = state_;
   s.newRunningTotal = s.runningTotal + s.gamePoints[2];
   s.tableActive = 0;
-  if (gameEndRecorder_) gameEndRecorder_(s.gamePoints[2]);
+  Tell(&GameEvents::FinishedGameLeft, GameLeft{s.gamePoints[2]});
 }
 
 }  // namespace klondar

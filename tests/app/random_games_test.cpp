@@ -24,8 +24,12 @@ TEST(RandomGames, EveryStepKeepsTheRules) {
     config.rules.optAlternateFirstBidder = variant & 16;
     config.rules.optFreza = variant & 32;
     SelfPlayGame game(config, nullptr);
-    std::optional<std::int32_t> recorded;
-    game.TableEngine().SetGameEndRecorder([&](std::int32_t d) { recorded = d; });
+    struct : GameEvents {
+      std::optional<std::int32_t> difference;
+      void FinishedGameLeft(const GameLeft& f) override { difference = f.player2Difference; }
+    } left;
+    game.TableEngine().AddEvents(left);
+    const std::optional<std::int32_t>& recorded = left.difference;
     const GameReport report = game.Play();
     const GameState& state = game.TableEngine().State();
     SCOPED_TRACE("variant " + std::to_string(variant));

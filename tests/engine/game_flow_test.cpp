@@ -293,8 +293,9 @@ TEST_F(Flow, RightClickSpeaksTheCardAndChangesNothing) {
 }
 
 TEST_F(Flow, LeavingAGameOverRecordsItWhetherSummedUpOrNot) {
-  std::vector<std::int32_t> recorded;
-  engine.SetGameEndRecorder([&](std::int32_t difference) { recorded.push_back(difference); });
+  testing::LeftGames left;
+  engine.AddEvents(left);
+  std::vector<std::int32_t>& recorded = left.differences;
   NewGame(2);
   EXPECT_FALSE(flow.GameOver()) << "a deal in play";
   flow.LeaveGameOver();

@@ -105,8 +105,9 @@ TEST_F(Scoring, SummingUpGivesEachTheDifference) {
 }
 
 TEST_F(Scoring, LeavingHandsTheDifferenceToTheRecorder) {
-  std::vector<std::int32_t> recorded;
-  engine.SetGameEndRecorder([&](std::int32_t difference) { recorded.push_back(difference); });
+  testing::LeftGames left;
+  engine.AddEvents(left);
+  const std::vector<std::int32_t>& recorded = left.differences;
   state.runningTotal = 40;
   state.gamePoints = {0, 180, 320};
   state.tableActive = 1;

@@ -96,6 +96,13 @@ class ScriptedOpponent : public Opponent {
   }
 };
 
+// Player 2's difference each time a finished game is left.
+class LeftGames : public GameEvents {
+ public:
+  std::vector<std::int32_t> differences;
+  void FinishedGameLeft(const GameLeft& f) override { differences.push_back(f.player2Difference); }
+};
+
 // Every fact the engine tells, one line each.
 class FactLog : public GameEvents {
  public:

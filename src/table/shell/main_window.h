@@ -99,6 +99,8 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   void DealScored(const DealScore& fact) override;
   void DealThrownIn(const ThrownIn& fact) override;
   void GameEnded(const GameResult& fact) override;
+  // Stores the finished game's result everywhere and returns to the menu.
+  void FinishedGameLeft(const GameLeft& fact) override;
   void CardRefused(const CardRefusal& fact) override;
 
  protected:

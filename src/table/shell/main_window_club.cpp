@@ -70,7 +70,6 @@ void TForm1::CreateClubControls() {
   connect(clubMenu_, &ClubMenu::ModeClicked, this, &TForm1::SwitchClubView);
   connect(clubMenu_, &ClubMenu::TopTenClicked, this, &TForm1::OpenTopTen);
   connect(clubMenu_, &ClubMenu::HistoryClicked, this, &TForm1::OpenHistory);
-  engine_.SetGameEndRecorder([this](std::int32_t result) { RecordGameEnd(result); });
 }
 
 void TForm1::ShowClubList() {
@@ -163,6 +162,8 @@ void TForm1::DropSeatedMember() {
     QMessageBox::warning(this, Text(Word::kWindowCaption), Text(Word::kDiskWriteError));
   }
 }
+
+void TForm1::FinishedGameLeft(const GameLeft& fact) { RecordGameEnd(fact.player2Difference); }
 
 void TForm1::RecordGameEnd(std::int32_t result) {
   generalScore_->setEnabled(false);
