@@ -43,28 +43,37 @@ bool ShootLanguage(int language, const QString& dir, const QString& name) {
   if (!ShootWindow(*window, dir + "/" + name + "-menu.png")) return false;
 
   bool shot = false;
-  ModalAnswerer options("TFormOptions", [&](QWidget* dialog) {
-    auto* tabs = dialog->findChild<QTabWidget*>("PageControl1");
-    shot = true;
-    for (int tab = 0; tab < tabs->count(); ++tab) {
-      tabs->setCurrentIndex(tab);
-      WaitFor([] { return false; }, 100);
-      shot = shot && SavePicture(dialog->grab(), dir + "/" + name + "-options-" +
-                                                     QString::number(tab + 1) + ".png");
-    }
-    // A change of language while the window is open: it and the menu follow at once.
-    if (language == kSwitchFrom) {
-      tabs->setCurrentIndex(0);
-      dialog->findChild<QListWidget*>("ListBoxLanguage")->setCurrentRow(kSwitchTo);
-      WaitFor([] { return false; }, 200);
-      shot = shot && SavePicture(dialog->grab(), dir + "/" + name + "-switched-options.png");
-      shot = shot && ShootWindow(*window, dir + "/" + name + "-switched-menu.png");
-      dialog->findChild<QListWidget*>("ListBoxLanguage")->setCurrentRow(language);
-    }
-    Click(ButtonOf(dialog, "ButtonOk"));
-  });
-  Click(ButtonOf(window.get(), "Button10"));
+  {
+    ModalAnswerer options("TFormOptions", [&](QWidget* dialog) {
+      auto* tabs = dialog->findChild<QTabWidget*>("PageControl1");
+      shot = true;
+      for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        WaitFor([] { return false; }, 100);
+        shot = shot && SavePicture(dialog->grab(), dir + "/" + name + "-options-" +
+                                                       QString::number(tab + 1) + ".png");
+      }
+      // A change of language while the window is open: the window follows at once.
+      if (language == kSwitchFrom) {
+        tabs->setCurrentIndex(0);
+        dialog->findChild<QListWidget*>("ListBoxLanguage")->setCurrentRow(kSwitchTo);
+        WaitFor([] { return false; }, 200);
+        shot = shot && SavePicture(dialog->grab(), dir + "/" + name + "-switched-options.png");
+      }
+      Click(ButtonOf(dialog, "ButtonOk"));
+    });
+    Click(ButtonOf(window.get(), "Button10"));
+  }
   if (!shot) return false;
+  if (language == kSwitchFrom) {
+    // The menu as the change leaves it, every caption in the new language; then back.
+    if (!ShootWindow(*window, dir + "/" + name + "-switched-menu.png")) return false;
+    ModalAnswerer back("TFormOptions", [&](QWidget* dialog) {
+      dialog->findChild<QListWidget*>("ListBoxLanguage")->setCurrentRow(language);
+      Click(ButtonOf(dialog, "ButtonOk"));
+    });
+    Click(ButtonOf(window.get(), "Button10"));
+  }
 
   EnterAsNewPlayer(*window, "Anna");
   if (!PlayIntoTheDeal(*window)) return false;

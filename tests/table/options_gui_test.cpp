@@ -127,6 +127,8 @@ TEST_F(OptionsWindow, ALanguageAndTheButtonLookReachEveryCaptionAndButtonAtOnce)
     // On its box: the widget is wider than its text.
     QTest::mouseClick(newButtons, Qt::LeftButton, {}, QPoint(6, newButtons->height() / 2));
     ASSERT_TRUE(newButtons->isChecked());
+    // The window's own button is the game's, as in its other windows.
+    ASSERT_NE(qobject_cast<TVelCardsButton*>(ButtonOf(dialog, "ButtonOk")), nullptr);
     Click(ButtonOf(dialog, "ButtonOk"));
   });
   Click(ButtonOf(window.get(), "Button10"));

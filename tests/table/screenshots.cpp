@@ -3,11 +3,12 @@
 // largest window (1520 x 1000); full screen takes the whole screen:
 //   table_screenshots OUTDIR
 // Writes OUTDIR/menu-SIZE.png and table-SIZE.png for SIZE small, average1, average2, large
-// and full, OUTDIR/history.png, the history viewer with a few games, and
-// OUTDIR/outcome-failed-en.png and -ru.png, the small table as a failed contract is scored,
-// in English and Russian.
+// and full, OUTDIR/popup.png, the popup menu over the small table, OUTDIR/history.png,
+// the history viewer with a few games, and OUTDIR/outcome-failed-en.png and -ru.png, the
+// small table as a failed contract is scored, in English and Russian.
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -38,7 +39,16 @@ bool ShootSize(WindowSize size, const QString& dir, const QString& suffix) {
   if (!ShootWindow(window, dir + "/menu-" + suffix + ".png")) return false;
   EnterAsNewPlayer(window, "Anna");
   if (!PlayIntoTheDeal(window)) return false;
-  return ShootWindow(window, dir + "/table-" + suffix + ".png");
+  if (!ShootWindow(window, dir + "/table-" + suffix + ".png")) return false;
+  if (size != WindowSize::kSmall) return true;
+  // The popup menu over the table, once.
+  auto* menu = window.findChild<QMenu*>("PopupMenu1");
+  menu->popup(window.mapToGlobal(QPoint(20, 20)));
+  WaitFor([menu] { return menu->isVisible(); }, 2000);
+  WaitFor([] { return false; }, 200);
+  const bool shot = SavePicture(menu->grab(), dir + "/popup.png");
+  menu->hide();
+  return shot;
 }
 
 // Seed 6, with a player who passes in both bidding rounds: the computer takes the first

@@ -22,6 +22,8 @@
 #include "table/dialogs/speed_dialog.h"
 #include "table/look/font_families.h"
 #include "table/look/font_roles.h"
+#include "table/look/game_style.h"
+#include "table/look/skin_button.h"
 #include "table/look/words.h"
 
 namespace klondar::table {
@@ -152,6 +154,7 @@ TFormOptions::TFormOptions(storage::Settings& settings, QSize screenAvailable, Q
     : QDialog(parent), settings_(settings), sizes_(WindowSizesThatFit(screenAvailable)) {
   setObjectName("TFormOptions");
   setModal(true);
+  setStyleSheet(DialogStyleSheet());
   previewCards_.Load(GeometryFor(WindowSize::kSmall, {}), QDate::currentDate());
   auto* layout = new QVBoxLayout(this);
   PageControl1 = Named(new QTabWidget(this), "PageControl1");
@@ -167,7 +170,10 @@ TFormOptions::TFormOptions(storage::Settings& settings, QSize screenAvailable, Q
   PageControl1->addTab(MakeDllTab(), {});
   PageControl1->addTab(MakeDesignTab(), {});
   layout->addWidget(PageControl1);
-  ButtonOk = Named(new QPushButton(this), "ButtonOk");
+  auto* ok = new TVelCardsButton(this);
+  ok->SetColorSB(SkinColour::DRed);
+  ok->setFixedSize(120, 32);
+  ButtonOk = Named(ok, "ButtonOk");
   ButtonOk->setDefault(true);
   connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
   layout->addWidget(ButtonOk, 0, Qt::AlignRight);

@@ -18,6 +18,7 @@
 #include "engine/engine_words.h"
 #include "table/dialogs/welcome_dialog.h"
 #include "table/look/cursors.h"
+#include "table/look/game_style.h"
 #include "table/look/gif_player.h"
 #include "table/look/skin_button.h"
 #include "table/look/words.h"
@@ -104,6 +105,7 @@ void TForm1::CreateControls() {
 void TForm1::CreatePopupMenu() {
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName("PopupMenu1");
+  PopupMenu1->setStyleSheet(PopupMenuStyleSheet());
   const auto item = [this](const char* name, auto handler) {
     QAction* action = PopupMenu1->addAction(QString(), this, handler);
     action->setObjectName(name);
