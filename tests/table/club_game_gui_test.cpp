@@ -35,18 +35,6 @@
 namespace klondar::table::testing {
 namespace {
 
-storage::Settings QuickGame() {
-  storage::Settings settings;
-  settings.sound = false;
-  settings.music = false;
-  settings.flyingCards = false;
-  settings.flightSpeed = 6;
-  settings.buttonSalute = false;
-  settings.cardSalute = false;
-  settings.rules.targetScore = 301;
-  return settings;
-}
-
 class ClubGame : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -60,7 +48,7 @@ class ClubGame : public ::testing::Test {
     ASSERT_TRUE(club.usable);
     ASSERT_TRUE(club.localWritable);
     window_ = std::make_unique<TForm1>(TableOptions{}, Home(), 7);
-    window_->UseSettings(QuickGame());
+    window_->UseSettings(QuickGameSettings());
     window_->UseClub(true, true);
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
@@ -118,17 +106,7 @@ class ClubGame : public ::testing::Test {
           << int(s.phase);
       if (s.gameSummarised != 0 || (!summedUp && s.phase == phase::kGameOver)) return;
       if (s.phase == phase::kPlayLocal) {
-        for (int slot = 1; slot <= 9; ++slot) {
-          if (!s.hand[2][slot].IsEmpty() && MayPlay(s, 2, slot)) {
-            const HandRow& row = window_->Scene().hand[2];
-            int next = slot + 1;
-            while (next <= 10 && row.cards[next].IsEmpty()) ++next;
-            const int end = next <= 10 ? row.x[next] : row.x[slot] + row.cardWidth;
-            QTest::mouseClick(window_.get(), Qt::LeftButton, {},
-                              {(row.x[slot] + end) / 2, window_->Layout().hand[2].center().y()});
-            break;
-          }
-        }
+        PlayFirstLegalCard(*window_);
         continue;
       }
       if (b8->isEnabled() && s.phase == phase::kBid1Local) {
@@ -167,7 +145,7 @@ TEST_F(ClubGame, ANewNameShowsOnTheTableAtOnce) {
 TEST_F(ClubGame, ANewMembersFinishedGameReachesTheClubTheHistoryAndTheScoreWindow) {
   // "Customizable" needs pictures the program does not have: the first window that would
   // show it switches it off for design 2.
-  storage::Settings customizable = QuickGame();
+  storage::Settings customizable = QuickGameSettings();
   customizable.auxiliaryCustom = true;
   customizable.auxiliaryDesign = 3;
   window_->UseSettings(customizable);
@@ -372,7 +350,7 @@ TEST_F(ClubGame, MultiplayerShowsTheNetworkClubAndItsTopTen) {
   EXPECT_EQ(Button("Button1")->text(), "###");
   EXPECT_EQ(topTenTitle(), "WINDOWS. LOCAL GAMES WITH PC");
 
-  storage::Settings multiplayer = QuickGame();
+  storage::Settings multiplayer = QuickGameSettings();
   multiplayer.duelMode = true;
   window_->UseSettings(multiplayer);
   Click(Button("BMode"));  // the list is redrawn with the option

@@ -13,6 +13,7 @@
 #include <functional>
 #include <thread>
 
+#include "storage/settings.h"
 #include "table/shell/main_window.h"
 
 namespace klondar::table::testing {
@@ -58,6 +59,42 @@ inline QPushButton* ButtonOf(QWidget* parent, const char* name) {
 }
 
 inline void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+// The middle of the visible strip of the own hand's card in slot.
+inline QPoint CardPoint(const TForm1& window, int slot) {
+  const HandRow& row = window.Scene().hand[2];
+  int next = slot + 1;
+  while (next <= 10 && row.cards[next].IsEmpty()) ++next;
+  const int end = next <= 10 ? row.x[next] : row.x[slot] + row.cardWidth;
+  return {(row.x[slot] + end) / 2, window.Layout().hand[2].center().y()};
+}
+
+inline void ClickCard(TForm1& window, int slot) {
+  QTest::mouseClick(&window, Qt::LeftButton, {}, CardPoint(window, slot));
+}
+
+// Clicks the first card of the own hand that may be played; false when there is none.
+inline bool PlayFirstLegalCard(TForm1& window) {
+  for (int slot = 1; slot <= 9; ++slot) {
+    if (!MayPlay(window.State(), 2, slot)) continue;
+    ClickCard(window, slot);
+    return true;
+  }
+  return false;
+}
+
+// Settings for games played quickly to their end: no sounds, flights or touches; 301 points.
+inline storage::Settings QuickGameSettings() {
+  storage::Settings settings;
+  settings.sound = false;
+  settings.music = false;
+  settings.flyingCards = false;
+  settings.flightSpeed = 6;
+  settings.buttonSalute = false;
+  settings.cardSalute = false;
+  settings.rules.targetScore = 301;
+  return settings;
+}
 
 // Opens the popup menu with a right click on the background at `at` and clicks its item.
 inline void ChoosePopupItem(QWidget& window, QPoint at, const char* item) {

@@ -19,17 +19,6 @@
 namespace klondar::table::testing {
 namespace {
 
-storage::Settings QuickGame() {
-  storage::Settings settings;
-  settings.sound = false;
-  settings.music = false;
-  settings.flyingCards = false;
-  settings.buttonSalute = false;
-  settings.cardSalute = false;
-  settings.rules.targetScore = 301;
-  return settings;
-}
-
 class Results : public ::testing::Test {
  protected:
   // Seed 6 with a player who never takes the contract: the computer fails a contract, makes
@@ -38,7 +27,7 @@ class Results : public ::testing::Test {
     ASSERT_TRUE(home_.isValid());
     ASSERT_TRUE(PrepareClubFiles(Home(), nullptr).usable);
     window_ = std::make_unique<TForm1>(TableOptions{}, Home(), 6);
-    window_->UseSettings(QuickGame());
+    window_->UseSettings(QuickGameSettings());
     window_->UseClub(true, true);
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
@@ -51,14 +40,7 @@ class Results : public ::testing::Test {
   QString Bubble(int player) const { return window_->Scene().bubbles[player].text; }
   char Colour(int player) const { return window_->Scene().bubbles[player].colour; }
 
-  void ClickCard(int slot) {
-    const HandRow& row = window_->Scene().hand[2];
-    int next = slot + 1;
-    while (next <= 10 && row.cards[next].IsEmpty()) ++next;
-    const int end = next <= 10 ? row.x[next] : row.x[slot] + row.cardWidth;
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {},
-                      {(row.x[slot] + end) / 2, window_->Layout().hand[2].center().y()});
-  }
+  void ClickCard(int slot) { testing::ClickCard(*window_, slot); }
 
   QTemporaryDir home_;
   std::unique_ptr<TForm1> window_;

@@ -33,13 +33,7 @@ inline bool PlayIntoTheDeal(TForm1& window) {
     if (!ready) return false;
     if (s.phase == phase::kTrickComplete && s.trickNumber == 3) return true;
     if (s.phase == phase::kPlayLocal) {
-      for (int slot = 1; slot <= 9; ++slot) {
-        if (!MayPlay(s, 2, slot)) continue;
-        const HandRow& row = window.Scene().hand[2];
-        QTest::mouseClick(&window, Qt::LeftButton, {},
-                          QPoint(row.x[slot] + 8, window.Layout().hand[2].center().y()));
-        break;
-      }
+      PlayFirstLegalCard(window);
       continue;
     }
     if (s.phase == phase::kDealOver) return false;

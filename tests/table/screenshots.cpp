@@ -80,13 +80,7 @@ bool ShootFailedContract(int language, const QString& dir, const QString& suffix
     if (s.phase == phase::kDealOver) {
       ended = true;
     } else if (s.phase == phase::kPlayLocal) {
-      for (int slot = 1; slot <= 9; ++slot) {
-        if (!MayPlay(s, 2, slot)) continue;
-        const HandRow& row = window.Scene().hand[2];
-        QTest::mouseClick(&window, Qt::LeftButton, {},
-                          QPoint(row.x[slot] + 8, window.Layout().hand[2].center().y()));
-        break;
-      }
+      PlayFirstLegalCard(window);
     } else if (b8->isEnabled() && s.phase == phase::kBid1Local) {
       Click(b8);
     } else {

@@ -34,15 +34,6 @@ int CardsIn(const HandRow& row) {
   return n;
 }
 
-// The point in the middle of the visible strip of a hand card.
-QPoint CardPoint(const TForm1& window, int slot) {
-  const HandRow& row = window.Scene().hand[2];
-  int next = slot + 1;
-  while (next <= 10 && row.cards[next].IsEmpty()) ++next;
-  const int end = next <= 10 ? row.x[next] : row.x[slot] + row.cardWidth;
-  return {(row.x[slot] + end) / 2, window.Layout().hand[2].center().y()};
-}
-
 class WholeGame : public ::testing::Test {
  protected:
   void SetUp() override {

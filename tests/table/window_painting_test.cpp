@@ -106,13 +106,7 @@ TEST(WindowPainting, WhileCardsFlyAndWhileTheComputerSearches) {
         << int(s.phase);
     if (window.search.calls > 0) break;
     if (s.phase == phase::kPlayLocal) {
-      for (int slot = 1; slot <= 9; ++slot) {
-        if (!MayPlay(s, 2, slot)) continue;
-        const HandRow& row = window.Scene().hand[2];
-        QTest::mouseClick(&window, Qt::LeftButton, {},
-                          QPoint(row.x[slot] + 5, window.Layout().hand[2].center().y()));
-        break;
-      }
+      PlayFirstLegalCard(window);
       continue;
     }
     Click(b7);  // "To Begin", "To Play", "Buy cards", ..., "Ok", "Next Round"
