@@ -44,6 +44,15 @@ class Flow : public EngineTest {
     engine.StartDeal(false);
     ASSERT_EQ(state.firstBidder, firstBidder);
   }
+  // Trick play with hearts trump: player 1 holds Ac 7s, player 2 7c Kd 9h.
+  void PlayTwoShortHands() {
+    state.trumpSuit = kHearts;
+    SetHand(state, 1, "Ac 7s");
+    SetHand(state, 2, "7c Kd 9h");
+    UseTrickValues(state, 1);
+    UseTrickValues(state, 2);
+    state.tableActive = 1;
+  }
   // x of the middle of slot k's strip in the recording view's layout.
   static int SlotX(int slot) { return (slot - 1) * 20 + 10; }
 
@@ -82,12 +91,7 @@ TEST_F(Flow, FourPassesFromEitherFirstBidder) {
 }
 
 TEST_F(Flow, ClicksOnTheHandCountOnlyWhenItIsPlayer2sTurn) {
-  state.trumpSuit = kHearts;
-  SetHand(state, 1, "Ac 7s");
-  SetHand(state, 2, "7c Kd 9h");
-  UseTrickValues(state, 1);
-  UseTrickValues(state, 2);
-  state.tableActive = 1;
+  PlayTwoShortHands();
   state.trickPos = 1;
   state.leader = state.previousLeader = 1;
   for (const std::uint8_t ph : {phase::kPlayOpponent, phase::kTrickComplete, phase::kDealOver}) {
@@ -117,12 +121,7 @@ TEST_F(Flow, ClicksOnTheHandCountOnlyWhenItIsPlayer2sTurn) {
 }
 
 TEST_F(Flow, PointerShowsWhichCardsMayBePlayed) {
-  state.trumpSuit = kHearts;
-  SetHand(state, 1, "Ac 7s");
-  SetHand(state, 2, "7c Kd 9h");
-  UseTrickValues(state, 1);
-  UseTrickValues(state, 2);
-  state.tableActive = 1;
+  PlayTwoShortHands();
   state.phase = phase::kPlayOpponent;
   state.leader = 1;
   engine.PlayCard(1, HandCardSlot(state.hand[1], Card("Ac")));
@@ -245,12 +244,7 @@ class FlowAtTheComputersLead : public Flow {
     engine.StartDeal(false);
     flow.PressButton7();  // "To Begin" starts the game timer
     ASSERT_TRUE(engine.GameTimerEnabled());
-    state.trumpSuit = kHearts;
-    SetHand(state, 1, "Ac 7s");
-    SetHand(state, 2, "7c Kd 9h");
-    UseTrickValues(state, 1);
-    UseTrickValues(state, 2);
-    state.tableActive = 1;
+    PlayTwoShortHands();
     state.trickNumber = 2;
     state.phase = phase::kPlayOpponent;
     state.leader = state.previousLeader = 1;

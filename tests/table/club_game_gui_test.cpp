@@ -47,13 +47,8 @@ class ClubGame : public ::testing::Test {
     const ClubStartup club = PrepareClubFiles(Home(), nullptr);
     ASSERT_TRUE(club.usable);
     ASSERT_TRUE(club.localWritable);
-    window_ = std::make_unique<TForm1>(TableOptions{}, Home(), 7);
-    window_->UseSettings(QuickGameSettings());
-    window_->UseClub(true, true);
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    QTest::keyClick(window_.get(), Qt::Key_Space);
-    ASSERT_EQ(window_->CurrentScreen(), Screen::kMenu);
+    window_ = OpenClubWindow(Home(), 7);
+    ASSERT_NE(window_, nullptr);
   }
 
   std::filesystem::path Home() const { return home_.path().toStdString(); }

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "storage/settings.h"
+#include "table/shell/club_startup.h"
 #include "table/shell/main_window.h"
 
 namespace klondar::table::testing {
@@ -94,6 +95,21 @@ inline storage::Settings QuickGameSettings() {
   settings.cardSalute = false;
   settings.rules.targetScore = 301;
   return settings;
+}
+
+// The window as the program starts it on a folder with its clubs, with quick-game settings,
+// shown at the menu; nothing when a step of that fails.
+inline std::unique_ptr<TForm1> OpenClubWindow(const std::filesystem::path& home,
+                                              std::uint64_t seed) {
+  if (!PrepareClubFiles(home, nullptr).usable) return nullptr;
+  auto window = std::make_unique<TForm1>(TableOptions{}, home, seed);
+  window->UseSettings(QuickGameSettings());
+  window->UseClub(true, true);
+  window->show();
+  if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
+  QTest::keyClick(window.get(), Qt::Key_Space);
+  if (window->CurrentScreen() != Screen::kMenu) return nullptr;
+  return window;
 }
 
 // Opens the popup menu with a right click on the background at `at` and clicks its item.

@@ -25,14 +25,8 @@ class Results : public ::testing::Test {
   // others, exchanges the trump seven once, and two deals are thrown in.
   void SetUp() override {
     ASSERT_TRUE(home_.isValid());
-    ASSERT_TRUE(PrepareClubFiles(Home(), nullptr).usable);
-    window_ = std::make_unique<TForm1>(TableOptions{}, Home(), 6);
-    window_->UseSettings(QuickGameSettings());
-    window_->UseClub(true, true);
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    QTest::keyClick(window_.get(), Qt::Key_Space);
-    ASSERT_EQ(window_->CurrentScreen(), Screen::kMenu);
+    window_ = OpenClubWindow(Home(), 6);
+    ASSERT_NE(window_, nullptr);
   }
 
   std::filesystem::path Home() const { return home_.path().toStdString(); }
