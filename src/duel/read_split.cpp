@@ -20,10 +20,10 @@ void TakeHandshake(std::string_view text, Side receiver, ReadSplit& split, bool&
   if (text.size() < size && text.substr(0, known) == std::string_view(head).substr(0, known)) {
     return;  // the rest of it is still on its way
   }
-  const Parsed<std::string> name = text.size() < size
-                                       ? Parsed<std::string>::Refused("not a handshake")
-                                   : server ? ParseClientHello(text.substr(0, size))
-                                            : ParseServerHello(text.substr(0, size));
+  // A short stranger is judged by its head, the part it would have to match.
+  std::string whole(text.substr(0, size));
+  if (whole.size() < head.size()) whole += head.substr(whole.size());
+  const Parsed<std::string> name = server ? ParseClientHello(whole) : ParseServerHello(whole);
   if (!name) {
     split.messages.emplace_back(Refusal{name.refusal});
     split.consumed = text.size();
