@@ -99,6 +99,13 @@ QRect HeaderArea(int design, int width) {
   }
 }
 
+void PaintScrollPage(QPainter& p, int design, QSize window, const QString& word, int textSize) {
+  p.fillRect(QRect(QPoint(0, 0), window), ButtonFace());
+  PaintHeader(p, design, window.width(), word, textSize);
+  const int top = HeaderHeight(design);
+  PaintScroll(p, QRect(5, top + 4, window.width() - 10, window.height() - top - 56));
+}
+
 QColor ButtonFace() { return {236, 233, 216}; }
 
 void DrawShadowedText(QPainter& p, const QRect& rect, const QString& text, const QColor& colour) {

@@ -33,6 +33,9 @@ void PaintHeader(QPainter& p, int design, const QRect& area, const QString& word
 void PaintHeader(QPainter& p, int design, int width, const QString& word, int textSize);
 // The scroll "GSvitok" stretched onto area.
 void PaintScroll(QPainter& p, const QRect& area);
+// A window of one page: the ground, the header with the word, and the scroll from below the
+// header to above the bottom "Ok".
+void PaintScrollPage(QPainter& p, int design, QSize window, const QString& word, int textSize);
 // The window's "button face" ground.
 QColor ButtonFace();
 // Text drawn centred in the rectangle with a shadow one pixel right and down in half the

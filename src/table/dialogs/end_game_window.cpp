@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
+#include "table/dialogs/aux_ok_button.h"
 #include "table/dialogs/aux_window_look.h"
 #include "table/look/cursors.h"
-#include "table/look/font_roles.h"
 #include "table/look/fonts.h"
 #include "table/look/gif_player.h"
 #include "table/look/pictures.h"
@@ -114,13 +114,7 @@ TFormEndGame::TFormEndGame(int place, int total, CyclePlayer player, int design,
   club_->setGeometry(335, places.clubTop, 60, 75);
   club_->SetAnimation(ClubAnimationFor(player));
   club_->Play();
-  auto* ok = new TVelCardsButton(this);
-  ok->setObjectName("Button1");
-  ok->setText(Text(Word::kOk));
-  ok->SetColorSB(SkinColour::DRed);
-  ok->SetFontPixels(FontHeightFor(20, FontRole::kSerif));
-  ok->setGeometry(kWidth / 2 - 70, places.okTop, 140, 32);
-  ok->setAutoDefault(false);
+  auto* ok = AddOkButton(*this, QRect(kWidth / 2 - 70, places.okTop, 140, 32));
   connect(ok, &QPushButton::clicked, this, [this, salute] {
     if (salute) PlayTouchEffect(*this);
     result_->Clear();

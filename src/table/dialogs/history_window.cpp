@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <chrono>
 
+#include "table/dialogs/aux_ok_button.h"
 #include "table/dialogs/aux_window_look.h"
 #include "table/look/cursors.h"
-#include "table/look/font_roles.h"
 #include "table/look/skin_button.h"
 #include "table/look/words.h"
 
@@ -107,13 +107,7 @@ TFHistory::TFHistory(const std::filesystem::path& programFolder, int design, QWi
   connect(ListBox1, &QListWidget::currentRowChanged, this, &TFHistory::ShowFile);
   if (!files_.empty()) ListBox1->setCurrentRow(static_cast<int>(files_.size()) - 1);
 
-  auto* ok = new TVelCardsButton(this);
-  ok->setObjectName("Button1");
-  ok->setText(Text(Word::kOk));
-  ok->SetColorSB(SkinColour::DRed);
-  ok->SetFontPixels(FontHeightFor(20, FontRole::kSerif));
-  ok->setGeometry(kWidth / 2 - 60, kHeight - 44, 120, 32);
-  ok->setAutoDefault(false);
+  auto* ok = AddOkButton(*this, BottomOkPlace(kWidth, kHeight));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 

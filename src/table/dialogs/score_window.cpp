@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "table/dialogs/aux_ok_button.h"
 #include "table/dialogs/aux_window_look.h"
 #include "table/look/cursors.h"
-#include "table/look/font_roles.h"
 #include "table/look/fonts.h"
 #include "table/look/gif_player.h"
 #include "table/look/pictures.h"
@@ -157,13 +157,7 @@ TFormCount::TFormCount(const std::array<QString, 7>& figures, const QString& mem
   animations_[1]->Play();
   animations_[2]->Play();
 
-  auto* ok = new TVelCardsButton(this);
-  ok->setObjectName("Button1");
-  ok->setText(Text(Word::kOk));
-  ok->SetColorSB(SkinColour::DRed);
-  ok->SetFontPixels(FontHeightFor(20, FontRole::kSerif));
-  ok->setGeometry(kWidth / 2 - 60, height() - 44, 120, 32);
-  ok->setAutoDefault(false);
+  auto* ok = AddOkButton(*this, BottomOkPlace(kWidth, height()));
   connect(ok, &QPushButton::clicked, this, [this, salute] {
     if (salute) PlayTouchEffect(*this);
     animations_[0]->Clear();

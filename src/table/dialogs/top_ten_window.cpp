@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "table/dialogs/aux_ok_button.h"
 #include "table/dialogs/aux_window_look.h"
 #include "table/look/cursors.h"
-#include "table/look/font_roles.h"
 #include "table/look/fonts.h"
 #include "table/look/skin_button.h"
 #include "table/look/words.h"
@@ -49,22 +49,13 @@ TFormTopTen::TFormTopTen(const std::array<storage::TopTenEntry, storage::kTopTen
     line->setAlignment(Qt::AlignCenter);
     line->setGeometry(0, top + 62 + (place - 1) * 32, kWidth, 30);
   }
-  auto* ok = new TVelCardsButton(this);
-  ok->setObjectName("Button1");
-  ok->setText(Text(Word::kOk));
-  ok->SetColorSB(SkinColour::DRed);
-  ok->SetFontPixels(FontHeightFor(20, FontRole::kSerif));
-  ok->setGeometry(kWidth / 2 - 60, height() - 44, 120, 32);
-  ok->setAutoDefault(false);
+  auto* ok = AddOkButton(*this, BottomOkPlace(kWidth, height()));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TFormTopTen::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), ButtonFace());
-  PaintHeader(p, design_, width(), "TOP 10", 40);
-  const int top = HeaderHeight(design_);
-  PaintScroll(p, QRect(5, top + 4, kWidth - 10, height() - top - 56));
+  PaintScrollPage(p, design_, size(), "TOP 10", 40);
 }
 
 }  // namespace klondar::table

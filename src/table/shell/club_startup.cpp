@@ -1,10 +1,8 @@
 #include "table/shell/club_startup.h"
 
-#include <QMessageBox>
-#include <QPushButton>
-
 #include "club/club_copy.h"
 #include "storage/club_file.h"
+#include "table/dialogs/message_boxes.h"
 #include "table/look/words.h"
 
 namespace klondar::table {
@@ -18,27 +16,12 @@ QString ClubCheckMessage(const std::filesystem::path& file, bool missing, bool d
 
 namespace {
 
-void Tell(const QString& message, QWidget* parent) {
-  QMessageBox box(QMessageBox::Warning, Text(Word::kWindowCaption), message, QMessageBox::Ok,
-                  parent);
-  box.setObjectName("ClubCheckMessage");
-  box.exec();
-}
-
 // The message the file would stop the start with, and whether to put its copy back.
 bool AskToRestore(const std::filesystem::path& file, QWidget* parent) {
   const bool missing = storage::CheckClubFile(file).message == storage::ClubMessage::kCantFindFile;
-  QMessageBox box(
-      QMessageBox::Question, Text(Word::kWindowCaption),
-      ClubCheckMessage(file, missing, !missing) + "\n" + Text(Word::kRestoreLastGoodCopy),
-      QMessageBox::NoButton, parent);
-  box.setObjectName("ClubRestoreQuestion");
-  QPushButton* yes = box.addButton(Text(Word::kYes), QMessageBox::YesRole);
-  yes->setObjectName("YesButton");
-  box.addButton(Text(Word::kNo), QMessageBox::NoRole)->setObjectName("NoButton");
-  box.setDefaultButton(yes);
-  box.exec();
-  return box.clickedButton() == yes;
+  return AskYesNo(
+      parent, "ClubRestoreQuestion",
+      ClubCheckMessage(file, missing, !missing) + "\n" + Text(Word::kRestoreLastGoodCopy), true);
 }
 
 }  // namespace
@@ -56,7 +39,7 @@ ClubStartup PrepareClubFiles(const std::filesystem::path& programFolder, QWidget
         break;
       case club::ClubFileState::kRestorable:
         if (AskToRestore(file, parent) && !club::RestoreLastGoodCopy(file).ok) {
-          Tell(Text(Word::kDiskWriteError), parent);
+          Tell(parent, "ClubCheckMessage", Text(Word::kDiskWriteError));
         }
         break;
       default:
@@ -67,7 +50,7 @@ ClubStartup PrepareClubFiles(const std::filesystem::path& programFolder, QWidget
     if (check.message == storage::ClubMessage::kNone) continue;
     const bool missing = check.message == storage::ClubMessage::kCantFindFile;
     const bool damaged = check.message == storage::ClubMessage::kIncorrectFile;
-    Tell(ClubCheckMessage(file, missing, damaged), parent);
+    Tell(parent, "ClubCheckMessage", ClubCheckMessage(file, missing, damaged));
     if (missing || damaged) return ClubStartup{};
     (local ? result.localWritable : result.networkWritable) = false;
   }

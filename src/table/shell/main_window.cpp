@@ -6,7 +6,6 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 #include <QToolTip>
 
 #include "engine/engine_words.h"
+#include "table/dialogs/message_boxes.h"
 #include "table/dialogs/welcome_dialog.h"
 #include "table/look/cursors.h"
 #include "table/look/game_style.h"
@@ -292,16 +292,7 @@ void TForm1::StartGame(const QString& playerName) {
 }
 
 bool TForm1::AskYesNo(const QString& question) {
-  QMessageBox box(QMessageBox::Question, Text(Word::kWindowCaption), question,
-                  QMessageBox::NoButton, this);
-  box.setObjectName("Confirmation");
-  QPushButton* yes = box.addButton(Text(Word::kYes), QMessageBox::YesRole);
-  yes->setObjectName("YesButton");
-  QPushButton* no = box.addButton(Text(Word::kNo), QMessageBox::NoRole);
-  no->setObjectName("NoButton");
-  box.setDefaultButton(no);
-  box.exec();
-  return box.clickedButton() == yes;
+  return table::AskYesNo(this, "Confirmation", question, false);
 }
 
 void TForm1::ExitToMenu() {

@@ -12,6 +12,7 @@
 #include "table/dialogs/aux_window_look.h"
 #include "table/dialogs/end_game_window.h"
 #include "table/dialogs/history_window.h"
+#include "table/dialogs/message_boxes.h"
 #include "table/dialogs/score_figures.h"
 #include "table/dialogs/score_window.h"
 #include "table/dialogs/top_ten_window.h"
@@ -148,10 +149,8 @@ void TForm1::ChangeName() {
   engine_.SetPlayerNames(words::kComputerName, member.name);
   // A bubble that shows the player's name shows the new one at once.
   if (scene_.bubbles[2].text == oldName) ShowSpeech(2, member.name, kYellow);
-  QMessageBox box(QMessageBox::Information, Text(Word::kWindowCaption),
-                  Text(Word::kNameChanged) + welcome.PlayerName(), QMessageBox::Ok, this);
-  box.setObjectName("NameChanged");
-  box.exec();
+  Tell(this, "NameChanged", Text(Word::kNameChanged) + welcome.PlayerName(),
+       QMessageBox::Information);
 }
 
 void TForm1::DropSeatedMember() {

@@ -1,9 +1,9 @@
 // The main window's "Help" and "About", from the popup menu and the menu screen's buttons.
 #include <QDesktopServices>
-#include <QMessageBox>
 #include <QUrl>
 
 #include "table/dialogs/about_window.h"
+#include "table/dialogs/message_boxes.h"
 #include "table/look/words.h"
 #include "table/shell/help_page.h"
 #include "table/shell/main_window.h"
@@ -15,11 +15,7 @@ void TForm1::OpenHelp() {
   PlayWaveResource("WOpenFo", false);
   const QString page = WriteHelpPage(programFolder_, Language());
   if (page.isEmpty()) {
-    QMessageBox box(QMessageBox::Warning, Text(Word::kWindowCaption),
-                    Text(Word::kCantFindTheFile) + " " + HelpPageName(Language()), QMessageBox::Ok,
-                    this);
-    box.setObjectName("HelpMissing");
-    box.exec();
+    Tell(this, "HelpMissing", Text(Word::kCantFindTheFile) + " " + HelpPageName(Language()));
     return;
   }
   QDesktopServices::openUrl(QUrl::fromLocalFile(page));

@@ -1,10 +1,10 @@
 // The main window's side of the settings: taking them at start-up, the options window,
 // and writing them at close.
 #include <QDate>
-#include <QMessageBox>
 #include <QScreen>
 
 #include "storage/settings_file.h"
+#include "table/dialogs/message_boxes.h"
 #include "table/dialogs/options_window.h"
 #include "table/dialogs/speed_dialog.h"
 #include "table/look/cursors.h"
@@ -73,10 +73,7 @@ void TForm1::ChangeWindowSize() {
 void TForm1::SaveSettingsAtClose() {
   settings_.titleDesign = menuLook_.titleDesign;
   if (storage::SaveSettings(programFolder_, settings_).ok) return;
-  QMessageBox box(QMessageBox::Warning, Text(Word::kWindowCaption), Text(Word::kCantSaveOptions),
-                  QMessageBox::Ok, this);
-  box.setObjectName("CantSaveOptions");
-  box.exec();
+  Tell(this, "CantSaveOptions", Text(Word::kCantSaveOptions));
 }
 
 }  // namespace klondar::table

@@ -1,8 +1,7 @@
 #include "table/shell/program_start.h"
 
-#include <QMessageBox>
-
 #include "storage/stale_files.h"
+#include "table/dialogs/message_boxes.h"
 #include "table/look/font_families.h"
 #include "table/look/words.h"
 #include "table/shell/club_startup.h"
@@ -21,11 +20,8 @@ std::unique_ptr<QLockFile> LockProgramFolder(const std::filesystem::path& progra
   lock->setStaleLockTime(0);
   // A folder that takes no lock file takes no other file either: no reason to refuse.
   if (lock->tryLock(0) || lock->error() != QLockFile::LockFailedError) return lock;
-  QMessageBox box(QMessageBox::Warning, Text(Word::kWindowCaption),
-                  Text(Word::kFolderInUse) + "\n" + QString::fromStdString(programFolder.string()),
-                  QMessageBox::Ok, parent);
-  box.setObjectName("FolderInUseMessage");
-  box.exec();
+  Tell(parent, "FolderInUseMessage",
+       Text(Word::kFolderInUse) + "\n" + QString::fromStdString(programFolder.string()));
   return nullptr;
 }
 
