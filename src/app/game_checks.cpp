@@ -121,15 +121,22 @@ void GameChecker::CheckPhase() {
   bool allowed = false;
   if (b.tableActive == 0 || s.dealNumber != b.dealNumber) {
     // A new deal, the game's first or the one after a finished deal.
-    const bool fromEnd = b.tableActive == 0 || b.phase == phase::kDealOver;
-    const int number = b.tableActive == 0 ? 1 : b.dealNumber + 1;
+    const bool newGame = b.tableActive == 0 || b.phase == phase::kGameOver;
+    const bool fromEnd = newGame || b.phase == phase::kDealOver;
+    const int number = newGame ? 1 : b.dealNumber + 1;
     allowed = fromEnd && s.dealNumber == number && s.startPending == 1 &&
               s.phase == s.firstBidder && (s.firstBidder == 1 || s.firstBidder == 2);
   } else if (b.startPending == 1 && s.startPending == 2) {
-    // "To Begin": the computer speaks at once, or the player is offered the first bid.
+    // "To Begin": the computer speaks at once, a remote player is waited for, or the
+    // player is offered the first bid.
     allowed = b.phase == phase::kBid1Opponent
-                  ? s.phase == phase::kBid1Local || s.phase == phase::kBuyPending
+                  ? s.phase == phase::kBid1Local || s.phase == phase::kBuyPending ||
+                        (remoteOpponent_ && s.phase == phase::kBid1Opponent)
                   : s.phase == phase::kBid1Local;
+  } else if (remoteOpponent_ && b.startPending == 2 && b.phase == phase::kCombinationsPending &&
+             s.phase == phase::kCombinationsPending) {
+    // The remote player exchanged its trump seven or kept it while this side waited.
+    allowed = true;
   } else if (b.startPending == 2 && FlowMoves(b.phase, s.phase)) {
     switch (b.phase) {
       case phase::kCombinationsShown:
@@ -315,8 +322,9 @@ void GameChecker::CheckGameEnd() {
       Problem("the game was not summed up to each player's difference");
     }
   }
+  const bool nextGame = b.phase == phase::kGameOver && s.dealNumber == 1 && s.startPending == 1;
   if (dealScores_.empty() && gameResults_.empty() && s.gamePoints != b.gamePoints &&
-      b.tableActive != 0) {
+      b.tableActive != 0 && !nextGame) {
     Problem("the game points changed without a deal being scored");
   }
 }

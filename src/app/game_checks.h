@@ -30,6 +30,8 @@ class GameChecker : public GameEvents {
   //   - a deal is scored by the contract rule, and the game ends at the first deal that
   //     reaches the target, summed up to each player's difference.
   std::vector<std::string> AfterStep();
+  // Player 1 sits at another program: "To Begin" may leave the first bid to it.
+  void PlayerOneRemote() { remoteOpponent_ = true; }
 
   void CardPlayed(const CardPlay& fact) override { plays_.push_back(fact); }
   void TrickWon(const TrickResult& fact) override { tricks_.push_back(fact); }
@@ -51,6 +53,7 @@ class GameChecker : public GameEvents {
   void Problem(std::string what) { problems_.push_back(std::move(what)); }
 
   const GameState& state_;
+  bool remoteOpponent_ = false;
   GameState before_;  // the state at the last check
   std::vector<std::string> problems_;
 

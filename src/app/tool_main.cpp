@@ -6,6 +6,7 @@
 
 #include "self_play.h"
 #include "tool_arguments.h"
+#include "tool_duel_command.h"
 #include "tool_file_commands.h"
 #include "tool_search_commands.h"
 
@@ -25,7 +26,9 @@ int Usage() {
                "               [--ruled-out CARDS] [--known CARDS] [--seed S] [--points A,B]\n"
                "               [--taker 1|2] [--trick N] [--overtrump] [--bella-first]\n"
                "  klondar-tool check-club FILE\n"
-               "  klondar-tool check-history FILE\n";
+               "  klondar-tool check-history FILE\n"
+               "  klondar-tool duel --listen PORT | --connect HOST:PORT [--name N] [--games K]\n"
+               "               [--seed S] [--target 301|501] [--trace]\n";
   return 2;
 }
 
@@ -103,6 +106,7 @@ int main(int argc, char** argv) {
   if (command == "decide") return DecideCommand(argc, argv);
   if (command == "check-club") return CheckClubCommand(argc, argv);
   if (command == "check-history") return CheckHistoryCommand(argc, argv);
+  if (command == "duel") return DuelCommand(argc, argv);
   std::cerr << "klondar-tool: unknown command " << command << "\n";
   return Usage();
 }

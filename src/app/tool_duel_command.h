@@ -1,0 +1,8 @@
+// klondar-tool duel: a duel without a window, the computer on the local seat.
+#pragma once
+
+namespace klondar {
+
+int DuelCommand(int argc, char** argv);
+
+}  // namespace klondar
