@@ -3,7 +3,7 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <type_traits>
+#include <algorithm>
 
 #include "duel/handshake.h"
 
@@ -32,8 +32,12 @@ quint16 DuelConnection::ListeningPort() const {
 
 void DuelConnection::Connect(const QString& host, quint16 port) {
   auto* socket = new QTcpSocket(this);
-  Adopt(socket);
-  connect(socket, &QTcpSocket::connected, this, [this] { Send(FormatClientHello(localName_)); });
+  candidates_.push_back({socket, DuelInbox(side_)});
+  Watch(socket);
+  connect(socket, &QTcpSocket::connected, socket, [socket, this] {
+    const std::string hello = FormatClientHello(localName_);
+    socket->write(hello.data(), static_cast<qint64>(hello.size()));
+  });
   socket->connectToHost(host, port);
 }
 
@@ -45,16 +49,18 @@ void DuelConnection::Accept() {
       socket->deleteLater();
       continue;
     }
-    Adopt(socket);
+    candidates_.push_back({socket, DuelInbox(side_)});
+    Watch(socket);
   }
 }
 
-void DuelConnection::Adopt(QTcpSocket* socket) {
-  peer_ = socket;
-  inbox_ = DuelInbox(side_);
-  connect(socket, &QTcpSocket::readyRead, this, &DuelConnection::ReadPeer);
-  connect(socket, &QTcpSocket::disconnected, this, &DuelConnection::PeerGone);
-  connect(socket, &QTcpSocket::errorOccurred, this, &DuelConnection::SocketFailed);
+void DuelConnection::Watch(QTcpSocket* socket) {
+  connect(socket, &QTcpSocket::readyRead, this, [this, socket] { ReadFrom(socket); });
+  connect(socket, &QTcpSocket::disconnected, this, [this, socket] { Gone(socket); });
+  connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] {
+    // A connection being made that fails, or one that breaks: either way it is gone.
+    if (socket->state() != QAbstractSocket::ConnectedState) Gone(socket);
+  });
 }
 
 void DuelConnection::Send(const std::string& bytes) {
@@ -62,64 +68,88 @@ void DuelConnection::Send(const std::string& bytes) {
   peer_->write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
-void DuelConnection::ReadPeer() {
-  if (peer_ == nullptr || closed_) return;
-  const QByteArray bytes = peer_->readAll();
-  for (const Incoming& message :
-       inbox_.Take(std::string_view(bytes.constData(), bytes.size()), !joined_)) {
+void DuelConnection::ReadFrom(QTcpSocket* socket) {
+  if (closed_) return;
+  const QByteArray bytes = socket->readAll();
+  const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  if (socket == peer_) {
+    Deliver(inbox_.Take(text, false));
+    return;
+  }
+  const auto candidate = std::find_if(candidates_.begin(), candidates_.end(),
+                                      [socket](const Candidate& c) { return c.socket == socket; });
+  if (candidate == candidates_.end()) return;
+  std::vector<Incoming> messages = candidate->inbox.Take(text, true);
+  // A greeting of another game or protocol is not answered: the stranger keeps waiting.
+  const auto greeting = std::find_if(messages.begin(), messages.end(), [](const Incoming& m) {
+    return std::holds_alternative<PeerName>(m);
+  });
+  if (greeting == messages.end()) return;
+  const std::string name = std::get<PeerName>(*greeting).name;
+  DuelInbox inbox = candidate->inbox;
+  messages.erase(messages.begin(), greeting + 1);
+  Greeted(socket, inbox, name);
+  Deliver(messages);
+}
+
+void DuelConnection::Greeted(QTcpSocket* socket, DuelInbox inbox, const std::string& name) {
+  peer_ = socket;
+  inbox_ = std::move(inbox);
+  joined_ = true;
+  for (const Candidate& other : candidates_) {
+    if (other.socket != socket) Drop(other.socket);
+  }
+  candidates_.clear();
+  if (side_ == Side::kServer) {
+    Send(FormatServerHello(localName_));
+    server_->close();  // the table is full
+  }
+  if (handlers_.peerJoined) handlers_.peerJoined(QString::fromStdString(name));
+}
+
+void DuelConnection::Deliver(const std::vector<Incoming>& messages) {
+  for (const Incoming& message : messages) {
+    // A handler may end the duel; what follows is not for anybody then.
     if (closed_) return;
-    if (const auto* name = std::get_if<PeerName>(&message)) {
-      joined_ = true;
-      if (side_ == Side::kServer) {
-        Send(FormatServerHello(localName_));
-        server_->close();  // the table is full
-      }
-      if (handlers_.peerJoined) handlers_.peerJoined(QString::fromStdString(name->name));
-    } else if (!joined_) {
-      // A greeting of another game or protocol is not answered: the stranger keeps waiting.
-    } else if (handlers_.received) {
-      handlers_.received(message);
-    }
+    if (handlers_.received) handlers_.received(message);
   }
 }
 
-void DuelConnection::PeerGone() {
-  if (closed_ || peer_ == nullptr) return;
-  QTcpSocket* gone = peer_;
-  peer_ = nullptr;
-  gone->disconnect(this);
-  gone->deleteLater();
-  if (joined_) {
+void DuelConnection::Gone(QTcpSocket* socket) {
+  if (closed_) return;
+  if (socket == peer_) {
+    peer_ = nullptr;
+    Drop(socket);
     joined_ = false;
     closed_ = true;
     if (handlers_.peerLeft) handlers_.peerLeft();
-  } else if (side_ == Side::kClient) {
-    closed_ = true;
-    if (handlers_.failed) handlers_.failed(QStringLiteral("the server closed the connection"));
-  }
-  // A server that lost a stranger before any greeting keeps listening for the player.
-}
-
-void DuelConnection::SocketFailed() {
-  if (closed_ || peer_ == nullptr) return;
-  if (joined_ || side_ == Side::kServer) {
-    // The connection is lost whatever the error; its end is told once.
-    if (peer_->state() != QAbstractSocket::ConnectedState) PeerGone();
     return;
   }
-  const QString why = peer_->errorString();
-  QTcpSocket* failed = peer_;
-  peer_ = nullptr;
-  failed->disconnect(this);
-  failed->deleteLater();
-  closed_ = true;
-  if (handlers_.failed) handlers_.failed(why);
+  const auto candidate = std::find_if(candidates_.begin(), candidates_.end(),
+                                      [socket](const Candidate& c) { return c.socket == socket; });
+  if (candidate == candidates_.end()) return;
+  const QString why = socket->errorString();
+  candidates_.erase(candidate);
+  Drop(socket);
+  // A server that lost a stranger keeps listening for the player.
+  if (side_ == Side::kClient) {
+    closed_ = true;
+    if (handlers_.failed) handlers_.failed(why);
+  }
+}
+
+void DuelConnection::Drop(QTcpSocket* socket) {
+  socket->disconnect(this);
+  socket->abort();
+  socket->deleteLater();
 }
 
 void DuelConnection::Close() {
   closed_ = true;
   joined_ = false;
   if (server_ != nullptr) server_->close();
+  for (const Candidate& candidate : candidates_) Drop(candidate.socket);
+  candidates_.clear();
   if (peer_ == nullptr) return;
   QTcpSocket* socket = peer_;
   peer_ = nullptr;

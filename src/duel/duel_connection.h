@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "duel/game_message.h"
 #include "duel/read_split.h"
@@ -52,17 +53,27 @@ class DuelConnection : public QObject {
   void Close();
 
  private:
+  // A connection that has not yet greeted: a server may hold several, since a stranger
+  // must not keep the player out.
+  struct Candidate {
+    QTcpSocket* socket;
+    DuelInbox inbox;
+  };
+
   void Accept();
-  void Adopt(QTcpSocket* socket);
-  void ReadPeer();
-  void PeerGone();
-  void SocketFailed();
+  void Watch(QTcpSocket* socket);
+  void ReadFrom(QTcpSocket* socket);
+  void Greeted(QTcpSocket* socket, DuelInbox inbox, const std::string& name);
+  void Deliver(const std::vector<Incoming>& messages);
+  void Gone(QTcpSocket* socket);
+  void Drop(QTcpSocket* socket);
 
   Side side_;
   std::string localName_;
   Handlers handlers_;
   QTcpServer* server_ = nullptr;
-  QTcpSocket* peer_ = nullptr;
+  std::vector<Candidate> candidates_;
+  QTcpSocket* peer_ = nullptr;  // the greeted peer
   DuelInbox inbox_;
   bool joined_ = false;
   bool closed_ = false;
