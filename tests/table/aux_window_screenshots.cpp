@@ -1,12 +1,17 @@
 // Screenshots of the auxiliary windows in designs N = 1 to 3: the score window, the
 // end-of-game window for a best, a good (places 3 and 10) and a bad result, the top ten and
-// the history of games (no history files) and "About":
+// the history of games (no history files) and "About"; and in English and Russian the
+// "Welcome!" dialog plain and with the duel's fields (as server, and as client with the
+// address list filled and a refused port), and the duel's wait dialog before and after the
+// peer came:
 //   aux_window_screenshots OUTDIR
-// Writes OUTDIR/score-N.png, end-CLASS-N.png, topten-N.png, history-N.png and about-N.png. Runs
-// offscreen.
+// Writes OUTDIR/score-N.png, end-CLASS-N.png, topten-N.png, history-N.png, about-N.png,
+// welcome-LANG.png, welcome-server-LANG.png, welcome-client-LANG.png, wait-LANG.png and
+// wait-peer-LANG.png. Runs offscreen.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <array>
 #include <cstdio>
@@ -17,10 +22,14 @@
 #include "table/dialogs/history_window.h"
 #include "table/dialogs/score_window.h"
 #include "table/dialogs/top_ten_window.h"
+#include "table/dialogs/wait_dialog.h"
+#include "table/dialogs/welcome_dialog.h"
+#include "table/look/words.h"
 
 namespace {
 
 using namespace klondar::table;
+using klondar::table::testing::ButtonOf;
 
 bool Save(QWidget& window, const QString& path) {
   window.show();
@@ -68,6 +77,28 @@ int main(int argc, char** argv) {
     TFormAbout about("V 5.7f", design, nullptr);
     ok = Save(about, QString("%1/about-%2.png").arg(dir).arg(design)) && ok;
   }
+  for (const auto& [language, tag] : {std::pair{0, "en"}, std::pair{1, "ru"}}) {
+    SetLanguage(language);
+    TFormWelcome plain("Anna", nullptr);
+    ok = Save(plain, QString("%1/welcome-%2.png").arg(dir, tag)) && ok;
+    TFormWelcome server("Anna", nullptr);
+    server.ForDuel({1, "192.168.1.20", "25666"}, empty.path().toStdString());
+    ok = Save(server, QString("%1/welcome-server-%2.png").arg(dir, tag)) && ok;
+    TFormWelcome client("Anna", nullptr);
+    client.ForDuel({2, "192.168.1.20", "25666"}, empty.path().toStdString());
+    client.SetOutsideAddressSource([] { return QString("203.0.113.7"); });
+    ButtonOf(&client, "AddressesButton")->click();
+    client.findChild<QLineEdit*>("PortEdit")->clear();
+    client.findChild<QLineEdit*>("PasswordEdit")->setText("abc");
+    client.findChild<QLineEdit*>("ConfirmationEdit")->setText("abc");
+    ButtonOf(&client, "OkButton")->click();
+    ok = Save(client, QString("%1/welcome-client-%2.png").arg(dir, tag)) && ok;
+    TFormWait wait(Text(Word::kWaitingForPlayers), nullptr);
+    ok = Save(wait, QString("%1/wait-%2.png").arg(dir, tag)) && ok;
+    wait.PeerConnected();
+    ok = Save(wait, QString("%1/wait-peer-%2.png").arg(dir, tag)) && ok;
+  }
+  SetLanguage(0);
   if (!ok) std::fprintf(stderr, "aux_window_screenshots: a picture could not be written\n");
   return ok ? 0 : 1;
 }
