@@ -1,5 +1,6 @@
-// The pictures of the card table: background, score boards, bubbles, stars, frames,
-// the stock pile, suit symbols, move clocks and the touch strip.
+// The pictures of the card table: background, score boards, bubbles, stars, the frames of
+// the stock panel and the chat log, the stock pile, suit symbols, move clocks and the touch
+// strip.
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -61,7 +62,8 @@ QImage Bubble(int width, int height, double k, const QColor& colour) {
   p.setBrush(fill);
   p.drawPath(shape);
   // A soft highlight along the top.
-  QPainterPath gloss = RoundedRect(r.adjusted(6 * k, 3 * k, -6 * k, -r.height() / 2), r.height() / 4);
+  QPainterPath gloss =
+      RoundedRect(r.adjusted(6 * k, 3 * k, -6 * k, -r.height() / 2), r.height() / 4);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 255, 45));
   p.drawPath(gloss);
@@ -78,7 +80,10 @@ QImage StarPicture(int size, const QColor& colour) {
     const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
     const double r = i % 2 == 0 ? outer : inner;
     const QPointF at(c + r * std::cos(a), c + r * std::sin(a));
-    if (i == 0) star.moveTo(at); else star.lineTo(at);
+    if (i == 0)
+      star.moveTo(at);
+    else
+      star.lineTo(at);
   }
   star.closeSubpath();
   QRadialGradient fill(c * 0.8, c * 0.7, outer);
@@ -97,9 +102,9 @@ QImage PointingHand(int width, int height) {
   p.setRenderHint(QPainter::Antialiasing);
   p.scale(width / 48.0, height / 40.0);
   QPainterPath hand;
-  hand.addRoundedRect(QRectF(4, 12, 22, 20), 6, 6);       // palm and fingers folded
-  hand.addRoundedRect(QRectF(18, 12, 27, 8), 4, 4);       // the pointing finger
-  hand.addRoundedRect(QRectF(10, 6, 10, 9), 4, 4);        // thumb
+  hand.addRoundedRect(QRectF(4, 12, 22, 20), 6, 6);  // palm and fingers folded
+  hand.addRoundedRect(QRectF(18, 12, 27, 8), 4, 4);  // the pointing finger
+  hand.addRoundedRect(QRectF(10, 6, 10, 9), 4, 4);   // thumb
   hand = hand.simplified();
   p.setPen(QPen(QColor(90, 50, 20), 2));
   p.setBrush(QColor(250, 214, 160));
@@ -163,7 +168,8 @@ QImage TouchStrip() {
     for (int i = 0; i < 12; ++i) {
       const double a = i * std::numbers::pi / 6 + t * 0.6;
       const QPointF spark(c.x() + radius * std::cos(a), c.y() + radius * std::sin(a));
-      const QColor colour = i % 2 == 0 ? QColor(255, 220, 120, alpha) : QColor(255, 255, 255, alpha);
+      const QColor colour =
+          i % 2 == 0 ? QColor(255, 220, 120, alpha) : QColor(255, 255, 255, alpha);
       p.setPen(Qt::NoPen);
       p.setBrush(colour);
       p.drawEllipse(spark, 3.0 - 1.5 * t, 3.0 - 1.5 * t);
@@ -177,8 +183,8 @@ struct BubbleColour {
   QColor colour;
 };
 const BubbleColour kBubbles[] = {
-    {"SPBlue", QColor(40, 92, 168)},   {"SPGreen", QColor(36, 128, 70)},
-    {"SPRed", QColor(176, 40, 40)},    {"SPYellow", QColor(196, 150, 30)},
+    {"SPBlue", QColor(40, 92, 168)},    {"SPGreen", QColor(36, 128, 70)},
+    {"SPRed", QColor(176, 40, 40)},     {"SPYellow", QColor(196, 150, 30)},
     {"SPFiolet", QColor(116, 60, 150)},
 };
 const char* const kSuitSymbols[] = {"", "CHER", "BUBI", "KRES", "PIKI"};
@@ -195,6 +201,8 @@ bool MakeTablePictures() {
               Panel(n(150), n(90), k, QColor(28, 52, 40), QColor(14, 30, 22))) &&
          Save(big ? "RamkaDBBg" : "RamkaDBSm",
               Panel(n(130), n(70), k, QColor(246, 240, 222), QColor(222, 212, 186))) &&
+         Save(big ? "RamkaERBg" : "RamkaERSm",
+              Panel(n(130), n(67), k, QColor(252, 248, 236), QColor(232, 224, 202))) &&
          Save(big ? "ZvezdaR" : "ZvezdaRSm", StarPicture(n(22), QColor(210, 40, 36))) &&
          Save(big ? "ZvezdaY" : "ZvezdaYSm", StarPicture(n(22), QColor(232, 186, 40))) &&
          Save(big ? "GKolodaSmallB" : "GKolodaSmall", PileOfCards(n(100), n(84), k)) &&

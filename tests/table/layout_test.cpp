@@ -2,12 +2,15 @@
 // rows and the card under the pointer.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "table/look/fonts.h"
 #include "table/look/window_geometry.h"
+#include "table/scene/chat_panel.h"
 #include "table/scene/hand_layout.h"
 #include "table/scene/table_layout.h"
 #include "table/shell/club_menu.h"
@@ -64,6 +67,9 @@ TEST(TableLayout, AtEverySizeTheAreasAndTheStockCardsLieApartInsideTheWindow) {
                      {"panel", t.panel},
                      {"Button7", t.button7},
                      {"Button8", t.button8},
+                     {"chat log", t.chatLog},
+                     {"chat line", t.chatLine},
+                     {"send button", t.chatSend},
                      {"freza", QRect(FrezaAt(t, g), card)},
                      {"turned-up card", QRect(TurnedUpAt(t, g, true), card)}};
     ExpectApartInside(pieces, g);
@@ -84,6 +90,25 @@ TEST(TableLayout, AtEverySizeTheAreasAndTheStockCardsLieApartInsideTheWindow) {
             << "place " << place << " of " << count;
       }
     }
+  }
+}
+
+TEST(TableLayout, TheChatHoldsItsFourLinesAndKeepsToOneColumnAtEverySize) {
+  for (const WindowGeometry& g : EveryWindow()) {
+    const TableLayout t = LayoutTable(g);
+    const QFontMetrics metrics(TableFont(ChatFontPixels(g)));
+    for (int line = 0; line < ChatPanel::kLines; ++line) {
+      // The widest line (the text allowed before a cut and the mark of the cut), as high as
+      // the font, stays off the frame's edge.
+      const int widest = ChatTextWidth(g) + metrics.horizontalAdvance("...");
+      const QRect cell(ChatLineRect(t.chatLog, g, line).topLeft(), QSize(widest, metrics.height()));
+      const int edge = g.Scaled(3);
+      EXPECT_TRUE(t.chatLog.adjusted(edge, edge, -edge, -edge).contains(cell))
+          << g.client.width() << ": line " << line;
+    }
+    // The chat line and its button keep to the log's width however wide the screen.
+    EXPECT_EQ(t.chatLine.left(), t.chatLog.left()) << g.client.width();
+    EXPECT_EQ(t.chatSend.right(), t.chatLog.right()) << g.client.width();
   }
 }
 

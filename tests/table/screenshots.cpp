@@ -3,14 +3,19 @@
 // largest window (1520 x 1000); full screen takes the whole screen:
 //   table_screenshots OUTDIR
 // Writes OUTDIR/menu-SIZE.png and table-SIZE.png for SIZE small, average1, average2, large
-// and full, OUTDIR/popup.png, the popup menu over the small table, OUTDIR/history.png,
-// the history viewer with a few games, and OUTDIR/outcome-failed-en.png and -ru.png, the
-// small table as a failed contract is scored, in English and Russian.
+// and full; OUTDIR/chat-SIZE.png for small, large and full, that table as a network game
+// shows it (chat log, chat line, send button, move clocks); OUTDIR/popup.png, the popup
+// menu over the small table; OUTDIR/history.png, the history viewer with a few games; and
+// OUTDIR/outcome-failed-en.png and -ru.png, the small table as a failed contract is scored,
+// in English and Russian.
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <cstdio>
 
 #include "engine/engine.h"
@@ -18,14 +23,48 @@
 #include "storage/history_file.h"
 #include "table/dialogs/history_window.h"
 #include "table/dialogs/suit_dialog.h"
+#include "table/look/fonts.h"
 #include "table/look/skin_button.h"
 #include "table/look/words.h"
+#include "table/scene/table_painter.h"
 
 namespace {
 
 using namespace klondar;
 using namespace klondar::table;
 using namespace klondar::table::testing;
+
+// The window's table as a network game shows it, painted from its scene: four chat lines
+// in the four colours, one of them cut, the move clocks, and stand-ins for the chat line
+// and its send button where the layout puts them.
+bool ShootChat(TForm1& window, const QString& dir, const QString& suffix) {
+  const WindowGeometry& g = window.Geometry();
+  const TableLayout& layout = window.Layout();
+  TableScene scene = window.Scene();
+  scene.chatShown = true;
+  scene.clock = {-1, 21, 6};
+  AppendChatLine(scene, g, 1, "Hello!");
+  AppendChatLine(scene, g, 2, "Good luck");
+  AppendChatLine(scene, g, 3, "Extraordinarily");
+  AppendChatLine(scene, g, 4, "gg wp");
+  CardPictures cards;
+  cards.Load(g, QDate::currentDate());
+  ScaledPictures pictures;
+  QPixmap shot(g.client);
+  QPainter p(&shot);
+  PaintTable(p, scene, {g, layout, cards, pictures, true});
+  QLineEdit line("Nice move");
+  line.setMaxLength(15);
+  line.setFont(TableFont(ChatFontPixels(g), false));
+  line.resize(layout.chatLine.size());
+  line.render(&p, layout.chatLine.topLeft());
+  QToolButton send;
+  send.setArrowType(Qt::RightArrow);
+  send.resize(layout.chatSend.size());
+  send.render(&p, layout.chatSend.topLeft());
+  p.end();
+  return SavePicture(shot, dir + "/chat-" + suffix + ".png");
+}
 
 bool ShootSize(WindowSize size, const QString& dir, const QString& suffix) {
   TableOptions options;
@@ -40,6 +79,9 @@ bool ShootSize(WindowSize size, const QString& dir, const QString& suffix) {
   EnterAsNewPlayer(window, "Anna");
   if (!PlayIntoTheDeal(window)) return false;
   if (!ShootWindow(window, dir + "/table-" + suffix + ".png")) return false;
+  if (size == WindowSize::kSmall || size == WindowSize::kLarge || size == WindowSize::kFullScreen) {
+    if (!ShootChat(window, dir, suffix)) return false;
+  }
   if (size != WindowSize::kSmall) return true;
   // The popup menu over the table, once.
   auto* menu = window.findChild<QMenu*>("PopupMenu1");

@@ -11,13 +11,22 @@ TableLayout LayoutTable(const WindowGeometry& g) {
     t.hand[p] = QRect(g.PlaceX(170, 420), g.PlaceY(y, 96), g.Scaled(420), g.cardHeight);
     t.board[p] = g.Place({12, p == 1 ? 18 : 392, 150, 90});
     t.bubble[p] = g.Place({598, p == 1 ? 30 : 410, 156, 64});
-    t.clock[p] = g.Place({56, p == 1 ? 116 : 346, 64, 40});
   }
+  // The opponent's clock stands below the opponent's board. The user's would stand above
+  // the user's board, where the chat lies in the same games, so it stands over the left end
+  // of the user's hand.
+  t.clock[1] = g.Place({56, 116, 64, 40});
+  t.clock[2] = g.Place({176, 338, 64, 40});
   t.stock = g.Place({610, 128, 100, 170});
   t.centre = g.Place({200, 140, 360, 190});
   t.panel = g.Place({35, 213, 130, 70});
   t.button7 = g.Place({606, 312, 142, 34});
   t.button8 = g.Place({606, 352, 142, 34});
+  t.chatLog = g.Place({35, 287, 130, 67});
+  // One row under the log, as wide as it at every stretch: the line, and the button at its end.
+  const QRect row = g.Place({35, 358, 130, 24});
+  t.chatSend = QRect(row.right() + 1 - row.height(), row.top(), row.height(), row.height());
+  t.chatLine = QRect(row.topLeft(), QSize(row.width() - row.height() - g.Scaled(4), row.height()));
   return t;
 }
 

@@ -20,6 +20,11 @@ struct TableLayout {
   QRect panel;                  // ImageKon
   QRect button7;
   QRect button8;
+  // Network games: the chat log (ImageMemo) below the panel, the chat line (Edit1) and its
+  // send button (BitBtn1) below the log.
+  QRect chatLog;
+  QRect chatLine;
+  QRect chatSend;
 };
 
 TableLayout LayoutTable(const WindowGeometry& geometry);

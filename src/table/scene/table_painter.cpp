@@ -211,7 +211,33 @@ void PaintClocks(QPainter& p, const TableScene& scene, const TableLook& look) {
   }
 }
 
+void PaintChat(QPainter& p, const TableScene& scene, const TableLook& look) {
+  if (!scene.chatShown) return;
+  const WindowGeometry& g = look.geometry;
+  const QRect r = look.layout.chatLog;
+  p.drawPixmap(r, look.pictures.Get(g.largePictures ? "RamkaERBg" : "RamkaERSm", r.size()));
+  const QFont font = TableFont(ChatFontPixels(g));
+  const int ascent = QFontMetrics(font).ascent();
+  p.setFont(font);
+  for (int line = 0; line < ChatPanel::kLines; ++line) {
+    const ChatLine& chat = scene.chat.Lines()[line];
+    if (chat.text.isEmpty()) continue;
+    // A line's place is the top of its text, not its baseline.
+    const QRect at = ChatLineRect(r, g, line);
+    p.setPen(chat.colour);
+    p.drawText(QPoint(at.left(), at.top() + ascent), chat.text);
+  }
+}
+
 }  // namespace
+
+void AppendChatLine(TableScene& scene, const WindowGeometry& g, int colourIndex,
+                    const QString& text) {
+  const QFontMetrics metrics(TableFont(ChatFontPixels(g)));
+  scene.chat.Append(
+      colourIndex, text, [&](const QString& shown) { return metrics.horizontalAdvance(shown); },
+      ChatTextWidth(g));
+}
 
 const QPixmap& CardPicture(const TableLook& look, CardCode card, bool faceUp) {
   return faceUp ? look.cards.Face(card) : look.cards.Back();
@@ -230,6 +256,7 @@ void PaintTable(QPainter& p, const TableScene& scene, const TableLook& look) {
   PaintBoards(p, scene, look);
   PaintPanel(p, scene, look);
   PaintClocks(p, scene, look);
+  PaintChat(p, scene, look);
   PaintStock(p, scene, look);
   PaintCentre(p, scene, look);
   PaintHands(p, scene, look);

@@ -9,6 +9,7 @@
 
 #include "engine/card.h"
 #include "engine/table_view.h"
+#include "table/scene/chat_panel.h"
 #include "table/scene/hand_layout.h"
 #include "table/scene/score_board.h"
 
@@ -48,6 +49,8 @@ struct TableScene {
   std::vector<LyingCard> lying;
   std::array<int, 3> clock{-1, -1, -1};
   int thinkingPercent = -1;
+  bool chatShown = false;  // network games
+  ChatPanel chat;
 };
 
 // The scene a card flies over. The engine sometimes draws a hand before the flight that
