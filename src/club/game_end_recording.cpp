@@ -20,8 +20,11 @@ GameEndOutcome RecordLocalGameEnd(const ClubDesk& club, const MemberAtTable& sea
   outcome.newRating = outcome.stored.rating;
   outcome.completesCycle = game.gameNumber % kCycleGames == 0;
 
-  const storage::HistoryEntry entry{seated.member.name, game.gameNumber, game.result,
-                                    outcome.newRating, storage::HistoryKind::kLocal};
+  const bool duel = !game.duelOpponent.empty();
+  const storage::HistoryEntry entry{
+      duel ? seated.member.name + "/" + game.duelOpponent : seated.member.name, game.gameNumber,
+      game.result, outcome.newRating,
+      duel ? storage::HistoryKind::kNetwork : storage::HistoryKind::kLocal};
   outcome.historySaved = storage::AppendHistory(club.ProgramFolder(), {&entry, 1}, stamp).ok;
 
   if (!club.Writable(seated.network)) {

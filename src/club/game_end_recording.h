@@ -1,7 +1,9 @@
-// What leaving a finished game against the computer stores: the member's new rating, the
-// history entry and the club record (with the top ten when the game completes a cycle of
-// 25). No window: the main window shows the banner, the messages and the windows around it.
+// What leaving a finished game against the computer or in a duel stores: the member's new rating,
+// the history entry and the club record (with the top ten when the game completes a cycle of 25).
+// No window: the main window shows the banner, the messages and the windows around it.
 #pragma once
+
+#include <string>
 
 #include "club/club_desk.h"
 #include "storage/history_records.h"
@@ -12,6 +14,8 @@ struct FinishedGame {
   int gameNumber = 1;       // the member's games, this one included
   int newRunningTotal = 0;  // the cycle total after this game
   int result = 0;           // player 2's final difference
+  // A duel's opponent as the handshake named it; empty in a game against the computer.
+  std::string duelOpponent;
 };
 
 struct GameEndOutcome {
@@ -27,7 +31,8 @@ struct GameEndOutcome {
 // and password.
 storage::ClubMember RecordAfterGame(const storage::ClubMember& before, const FinishedGame& game);
 
-// The history entry, which counts the member's games with this one, then the club record:
+// The history entry, which counts the member's games with this one (a duel's entry names
+// both players, the member first, and is of the network kind), then the club record:
 // the member's previous record is taken out and the new one entered in one rewrite. A club
 // this run may not write is left as it is.
 GameEndOutcome RecordLocalGameEnd(const ClubDesk& club, const MemberAtTable& seated,

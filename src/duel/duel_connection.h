@@ -1,11 +1,14 @@
 // The duel's TCP connection: the server listens and serves the first client that greets it
 // properly, the client connects and greets. Event driven on the caller's thread; what
 // arrives is taken apart into messages by the connection's inbox, since TCP may cut a
-// message or glue several into one read.
+// message or glue several into one read. The handlers are called from the event loop in
+// order of arrival, never from inside a socket's own signal: a handler may run a nested
+// event loop, and a socket must not be deleted under its own signal.
 #pragma once
 
 #include <QObject>
 #include <QString>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -67,6 +70,9 @@ class DuelConnection : public QObject {
   void Deliver(const std::vector<Incoming>& messages);
   void Gone(QTcpSocket* socket);
   void Drop(QTcpSocket* socket);
+  // Queues a handler's call for the event loop.
+  void Post(std::function<void()> call);
+  void RunPosted();
 
   Side side_;
   std::string localName_;
@@ -76,7 +82,10 @@ class DuelConnection : public QObject {
   QTcpSocket* peer_ = nullptr;  // the greeted peer
   DuelInbox inbox_;
   bool joined_ = false;
-  bool closed_ = false;
+  bool closed_ = false;    // the connection has ended; sockets are not read any more
+  bool silenced_ = false;  // the owner closed it: no handler is called
+  std::deque<std::function<void()>> posted_;
+  bool runScheduled_ = false;
 };
 
 }  // namespace klondar::duel

@@ -113,6 +113,35 @@ void Engine::TakeDealtDeck(const std::array<CardCode, 33>& deck,
   s.handCount = {0, 6, 6};
 }
 
+void Engine::AwaitFirstDeal() {
+  GameState& s = state_;
+  s.gamePoints = {0, 0, 0};
+  s.dealPoints = {0, 0, 0};
+  s.dealNumber = 1;
+  s.phase = 0;
+  s.startPending = 1;
+  s.gameSummarised = 0;
+  s.gameFinished = 0;
+  for (int p = 1; p <= 2; ++p) {
+    for (int slot = 1; slot <= 10; ++slot) EmptySlot(s, p, slot);
+  }
+  s.handCount = {0, 0, 0};
+  s.deck.fill(kEmptyCard);
+  s.trumpSuit = kNoSuit;
+  RedrawHand(1);
+  RedrawHand(2);
+  view_.DrawStock(kEmptyCard, kEmptyCard, 33);
+  for (int p = 1; p <= 2; ++p) {
+    view_.DrawScoreBoard(p, TurnMark::kClear, true, 0, 0, Star::kClear);
+  }
+  ShowNames();
+  s.tableActive = 1;
+  SetTimer(false);
+  SetButton(ActionButton::kButton7, words::kToBegin, false);
+  SetButton(ActionButton::kButton8, words::kPass, false);
+  view_.ShowSpeech(2, words::kExpectationOfServer, kYellow);
+}
+
 void Engine::BeginDeal() {
   GameState& s = state_;
   s.startPending = 2;

@@ -82,6 +82,9 @@ class Engine {
                      const std::array<std::uint8_t, 33>& orders,
                      const std::array<std::uint8_t, 33>& points);
   void BeginDeal();
+  // A duel client's new game: the table opens without cards and waits for the server's
+  // first deal, which then counts as deal 1.
+  void AwaitFirstDeal();
 
   // Bidding and buying.
   void OpponentBidStage1();

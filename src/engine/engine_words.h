@@ -5,6 +5,7 @@
 namespace klondar::words {
 
 inline constexpr const char* kToBegin = "To Begin";
+inline constexpr const char* kExpectationOfServer = "Expectation of the server...";
 inline constexpr const char* kToPlay = "To Play";
 inline constexpr const char* kPass = "Pass";
 inline constexpr const char* kBuyCards = "Buy cards";

@@ -72,14 +72,19 @@ TEST_F(GameEndRecording, TheHistoryCountsTheMembersGamesBesideOlderEntriesOfOne)
   EXPECT_EQ(history.rows[1].result, "30");
 }
 
-TEST_F(GameEndRecording, AMemberOfTheNetworkClubIsStoredThereOnly) {
+TEST_F(GameEndRecording, ADuelMemberIsStoredInTheNetworkClubOnlyAndNamesTheOpponent) {
   ClubDesk club(home_.path(), true, true);
   club.UseNetwork(true);
   club.Seat({kNewPlayerPlace, {"Dee", 0.0, 0, 0, "n"}});
   // The option may change while the member is at the table: the record stays with its club.
   club.UseNetwork(false);
   const std::string local = ClubBytes();
-  const GameEndOutcome outcome = RecordLocalGameEnd(club, *club.Seated(), {1, 20, 20}, kStamp);
+  const GameEndOutcome outcome =
+      RecordLocalGameEnd(club, *club.Seated(), {1, 20, 20, "Eve"}, kStamp);
+  const auto history = storage::CheckHistoryFile(storage::HistoryFilePath(home_.path(), 1));
+  ASSERT_EQ(history.rows.size(), 1u);
+  EXPECT_EQ(history.rows[0].name, "Dee/Eve");
+  EXPECT_EQ(history.rows[0].kind, storage::HistoryKind::kNetwork);
   EXPECT_TRUE(outcome.clubSaved);
   EXPECT_EQ(ClubBytes(), local);
   const auto network = storage::ReadClubFile(home_.path() / storage::kNetworkClubFileName).club;

@@ -16,6 +16,8 @@ struct TableOptions {
   bool openCards = false;     // the opponent's hand shown face up
   bool newButtons = false;    // "New buttons": the other look of the owner-drawn buttons
   int titleDesign = 1;        // the menu title's look, 1..7, cycled by clicking it
+  // The length of the game's pacing pauses; tests that play whole duels shorten them.
+  int pausePercent = 100;
 };
 
 }  // namespace klondar::table

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -99,6 +100,7 @@ void TForm1::CreateControls() {
 
   CreatePopupMenu();
   CreateClubControls();
+  CreateDuelControls();
   ApplyLanguage();
 }
 
@@ -186,6 +188,7 @@ void TForm1::ApplyWindowSize() {
   BAbout->setGeometry(menuLayout_.about);
   RxGIFAn1->setGeometry(menuLayout_.animations[0]);
   RxGIFAn2->setGeometry(menuLayout_.animations[1]);
+  PlaceDuelControls();
 }
 
 void TForm1::LeaveSplash() {
@@ -197,6 +200,7 @@ void TForm1::LeaveSplash() {
 
 void TForm1::ShowMenuScreen() {
   screen_ = Screen::kMenu;
+  ForgetDuel();
   HideTableControls();
   exitToMenu_->setEnabled(false);
   for (TVelCardsButton* b : {Button6, Button10, Button11, BHelp, BAbout}) b->show();
@@ -244,13 +248,15 @@ void TForm1::HideTableControls() {
   Timer1->setInterval(20);
   Button7->hide();
   Button8->hide();
+  Edit1->hide();
+  BitBtn1->hide();
   scene_ = TableScene{};
 }
 
 void TForm1::NewPlayer() {
   PlayWaveResource("WOpenFo", false);
   TFormWelcome welcome(lastName_, this);
-  if (welcome.exec() != QDialog::Accepted) return;
+  if (settings_.duelMode ? !AskDuelWelcome(welcome) : welcome.exec() != QDialog::Accepted) return;
   lastName_ = welcome.PlayerName();
   if (!club_) {
     StartGame(welcome.PlayerName());
@@ -275,7 +281,9 @@ void TForm1::StartGame(const QString& playerName) {
   state_.options = settings_.rules;
   settings_.playerName = playerName.toStdString();
   cards_.Load(geometry_, QDate::currentDate());
-  engine_.SetPlayerNames(words::kComputerName, playerName.toStdString());
+  const bool duel = duel_ && duel_->Joined();
+  engine_.SetPlayerNames(duel ? peerName_.toStdString() : std::string(words::kComputerName),
+                         playerName.toStdString());
   clubMenu_->Hide();
   PlayerRecord record;
   if (club_ && club_->Seated()) {
@@ -288,6 +296,10 @@ void TForm1::StartGame(const QString& playerName) {
   Button7->show();
   Button8->show();
   update();
+  if (duel) {
+    BeginDuelGame();
+    return;
+  }
   Step(InputKind::kButton, [this] { engine_.StartDeal(false); });
 }
 

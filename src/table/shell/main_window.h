@@ -8,9 +8,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "club/club_desk.h"
+#include "duel/duel_connection.h"
+#include "duel/duel_link.h"
 #include "engine/engine.h"
 #include "engine/game_flow.h"
 #include "engine/input_door.h"
@@ -20,6 +24,7 @@
 #include "table/look/pictures.h"
 #include "table/look/sounds.h"
 #include "table/look/window_geometry.h"
+#include "table/scene/chat_panel.h"
 #include "table/scene/sprite_flight.h"
 #include "table/scene/table_layout.h"
 #include "table/scene/table_options.h"
@@ -28,11 +33,13 @@
 
 class QMenu;
 class QAction;
+class QLineEdit;
 class QTimer;
 
 namespace klondar::table {
 
 class TVelCardsButton;
+class TFormWelcome;
 class ClubMenu;
 class GifPlayer;
 
@@ -69,6 +76,8 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   void ApplyLanguage();
   // A card is flying or the touch effect plays: the window shows the flight's picture.
   bool ShowingFlight() const { return overlay_; }
+  // A duel is being played: the connection is up and the table belongs to it.
+  bool InDuel() const { return dispatcher_ != nullptr; }
 
   // TableView.
   void DrawHand(int player, bool faceUp) override;
@@ -104,6 +113,7 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   void CardRefused(const CardRefusal& fact) override;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -156,6 +166,30 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   void DropSeatedMember();
   // Leaving a finished game: stores its result everywhere and returns to the menu.
   void RecordGameEnd(std::int32_t result);
+  // The duel side of the window (main_window_duel.cpp).
+  void CreateDuelControls();
+  // The "Welcome!" dialog with the duel fields, shown again after a cancelled wait, until a
+  // peer has joined (true) or the player gives up (false).
+  bool AskDuelWelcome(TFormWelcome& welcome);
+  // Listens or connects, and waits in "Please, wait..." for the handshake.
+  bool StartDuelSetup(int side, const QString& address, const QString& port,
+                      const QString& playerName);
+  // The table of a duel: the server deals, the client waits for the deal.
+  void BeginDuelGame();
+  // A message from the peer: it waits for a running step, and for the table to be set.
+  void PeerMessage(const duel::Incoming& message);
+  void ApplyPeerMessage(const duel::Incoming& message);
+  void PeerLeft();
+  // The peer sent what the game cannot take: the duel ends here, nothing is recorded.
+  void DuelBroken(const QString& why);
+  // Ends the connection; the peer learns it from the closed socket.
+  void CloseDuel();
+  // Back at the menu: the next game is against the computer unless a duel is set up again.
+  void ForgetDuel();
+  void EnableChat(bool on);
+  void SendChat();
+  void ShowChatLine(int colourIndex, const QString& text);
+  void PlaceDuelControls();
   // Runs one engine step to its end through the door: a click, key or tick that arrives
   // meanwhile is dropped, a close request waits for the step.
   void Step(InputKind kind, const std::function<void()>& step);
@@ -210,6 +244,18 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   QAction* about_ = nullptr;
   ClubMenu* clubMenu_ = nullptr;
   std::optional<club::ClubDesk> club_;
+
+  std::unique_ptr<duel::DuelConnection> duel_;
+  std::unique_ptr<duel::DuelPeerLink> duelLink_;
+  std::unique_ptr<duel::DuelDispatcher> dispatcher_;
+  duel::Side duelSide_ = duel::Side::kServer;
+  QString peerName_;
+  // What the peer sent before the table was set.
+  std::vector<duel::Incoming> earlyMessages_;
+  QLineEdit* Edit1 = nullptr;          // the chat line
+  TVelCardsButton* BitBtn1 = nullptr;  // its send button
+  SecretBuffer typedOnSend_;
+  bool peerHandShown_ = false;
 
   InputDoor door_;
   bool closeConfirmed_ = false;

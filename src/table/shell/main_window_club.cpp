@@ -110,7 +110,7 @@ void TForm1::ChooseMember(int place) {
   if (!member) return;
   TFormWelcome welcome(lastName_, this);
   welcome.ForMember(QString::fromStdString(member->name), QString::fromStdString(member->password));
-  if (welcome.exec() != QDialog::Accepted) return;
+  if (settings_.duelMode ? !AskDuelWelcome(welcome) : welcome.exec() != QDialog::Accepted) return;
   club_->Seat(club::MemberAtTable{place, *member});
   StartSeated();
 }
@@ -146,7 +146,8 @@ void TForm1::ChangeName() {
   member.name = welcome.PlayerName().toStdString();
   member.password = welcome.Password().toStdString();
   lastName_ = welcome.PlayerName();
-  engine_.SetPlayerNames(words::kComputerName, member.name);
+  engine_.SetPlayerNames(InDuel() ? peerName_.toStdString() : std::string(words::kComputerName),
+                         member.name);
   // A bubble that shows the player's name shows the new one at once.
   if (scene_.bubbles[2].text == oldName) ShowSpeech(2, member.name, kYellow);
   Tell(this, "NameChanged", Text(Word::kNameChanged) + welcome.PlayerName(),
@@ -175,9 +176,11 @@ void TForm1::RecordGameEnd(std::int32_t result) {
   // account exists; a game against the computer has nothing to send.
   const club::MemberAtTable seated = *club_->Seated();
   club_->Unseat();
-  const club::FinishedGame game{state_.gameNumber, state_.newRunningTotal, result};
+  const club::FinishedGame game{state_.gameNumber, state_.newRunningTotal, result,
+                                InDuel() ? peerName_.toStdString() : std::string()};
   const club::GameEndOutcome outcome = club::RecordLocalGameEnd(*club_, seated, game, Now());
   delete banner;
+  CloseDuel();
   if (!outcome.historySaved) {
     QMessageBox::warning(this, Text(Word::kWindowCaption), Text(Word::kCantSaveHistory));
   }

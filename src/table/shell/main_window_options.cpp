@@ -19,9 +19,11 @@ void TForm1::UseSettings(const storage::Settings& settings) {
   settings_ = settings;
   saveSettings_ = true;
   lastName_ = QString::fromStdString(settings_.playerName);
-  const bool openCards = options_.openCards;
+  // What the settings file does not hold stays as the window was made with it.
+  const TableOptions made = options_;
   options_ = TableOptionsFrom(settings_);
-  options_.openCards = openCards;
+  options_.openCards = made.openCards;
+  options_.pausePercent = made.pausePercent;
   SetOwnCursors(options_.ownCursors);
   SetNewButtonLook(options_.newButtons);
   menuLook_.titleDesign = options_.titleDesign;
@@ -53,6 +55,7 @@ void TForm1::TakePresentationOptions() {
   chosen.windowSize = options_.windowSize;
   chosen.openCards = options_.openCards;
   chosen.titleDesign = options_.titleDesign;
+  chosen.pausePercent = options_.pausePercent;
   options_ = chosen;
   SetOwnCursors(options_.ownCursors);
   SetNewButtonLook(options_.newButtons);

@@ -43,7 +43,7 @@ void TForm1::DrawHand(int player, bool faceUp) {
   const QRect area = layout_.hand[player];
   scene_.hand[player] =
       LayoutHand(state_.hand[player], area.left(), area.right() + 1, geometry_.cardWidth);
-  scene_.faceUp[player] = faceUp || (player == 1 && options_.openCards);
+  scene_.faceUp[player] = faceUp || (player == 1 && (options_.openCards || peerHandShown_));
   DropLyingAt([player](const TableSpot& s) {
     return s.kind == TableSpot::Kind::kHand && s.player == player;
   });
@@ -275,6 +275,7 @@ void TForm1::ShowThinkingProgress(int percent) {
 }
 
 void TForm1::Pause(int milliseconds) {
+  milliseconds = milliseconds * options_.pausePercent / 100;
   QElapsedTimer clock;
   clock.start();
   while (clock.elapsed() < milliseconds) {
