@@ -30,7 +30,7 @@ class GameEndRecording : public ::testing::Test {
 TEST_F(GameEndRecording, ANewPlayersFirstGameGivesRatingTwoForForty) {
   const ClubDesk club(home_.path(), true, true);
   const MemberAtTable seated{kNewPlayerPlace, {"Anna", 0.0, 0, 0, "pw"}};
-  const GameEndOutcome outcome = RecordLocalGameEnd(club, seated, {1, 40, 40}, kStamp);
+  const GameEndOutcome outcome = RecordLocalGameEnd(club, seated, {1, 40, 40, ""}, kStamp);
   EXPECT_TRUE(outcome.historySaved);
   EXPECT_TRUE(outcome.clubSaved);
   EXPECT_FALSE(outcome.completesCycle);
@@ -47,7 +47,7 @@ TEST_F(GameEndRecording, ANewPlayersFirstGameGivesRatingTwoForForty) {
 TEST_F(GameEndRecording, TheTwentyFifthGameClosesTheCycleIntoTheTopTen) {
   const ClubDesk club(home_.path(), true, true);
   const MemberAtTable seated{kNewPlayerPlace, {"Bo", 1.0, 24, 500, "x"}};
-  const GameEndOutcome outcome = RecordLocalGameEnd(club, seated, {25, 620, 120}, kStamp);
+  const GameEndOutcome outcome = RecordLocalGameEnd(club, seated, {25, 620, 120, ""}, kStamp);
   EXPECT_TRUE(outcome.completesCycle);
   EXPECT_EQ(outcome.topTenPlace, 1);
   const auto file = club.Read();
@@ -63,7 +63,7 @@ TEST_F(GameEndRecording, TheHistoryCountsTheMembersGamesBesideOlderEntriesOfOne)
   ASSERT_TRUE(storage::AppendHistory(home_.path(), {&older, 1}, kStamp).ok);
   const ClubDesk club(home_.path(), true, true);
   const MemberAtTable seated{kNewPlayerPlace, {"Bo", 0.75, 11, 300, "x"}};
-  ASSERT_TRUE(RecordLocalGameEnd(club, seated, {12, 330, 30}, kStamp).historySaved);
+  ASSERT_TRUE(RecordLocalGameEnd(club, seated, {12, 330, 30, ""}, kStamp).historySaved);
   const auto history = storage::CheckHistoryFile(storage::HistoryFilePath(home_.path(), 1));
   ASSERT_TRUE(history.valid) << history.problem;
   ASSERT_EQ(history.rows.size(), 2u);
@@ -102,7 +102,7 @@ TEST_F(GameEndRecording, ARefusedFileIsReportedAndLeftAsItWas) {
                                                  std::filesystem::perms::others_read);
     std::ofstream(home_.path() / storage::kHistoryFolderName) << "not a folder";
     const GameEndOutcome outcome =
-        RecordLocalGameEnd(ClubDesk(home_.path(), true, true), seated, {1, -30, -30}, kStamp);
+        RecordLocalGameEnd(ClubDesk(home_.path(), true, true), seated, {1, -30, -30, ""}, kStamp);
     EXPECT_FALSE(outcome.clubSaved);
     EXPECT_FALSE(outcome.historySaved);
     EXPECT_EQ(ClubBytes(), before);
@@ -112,7 +112,7 @@ TEST_F(GameEndRecording, ARefusedFileIsReportedAndLeftAsItWas) {
     std::filesystem::permissions(ClubPath(), std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
     const GameEndOutcome outcome =
-        RecordLocalGameEnd(ClubDesk(home_.path(), false, false), seated, {1, -30, -30}, kStamp);
+        RecordLocalGameEnd(ClubDesk(home_.path(), false, false), seated, {1, -30, -30, ""}, kStamp);
     EXPECT_TRUE(outcome.clubSaved);
     EXPECT_EQ(ClubBytes(), before);
   }
