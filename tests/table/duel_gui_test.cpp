@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include "duel/duel_connection.h"
 #include "engine/engine.h"
 #include "gui_driver.h"
 #include "storage/history_file.h"
@@ -20,9 +22,9 @@
 namespace klondar::table::testing {
 namespace {
 
-TableOptions DuelOptions() {
+TableOptions DuelOptions(int flightSpeed = 6) {
   TableOptions options;
-  options.flightSpeed = 6;
+  options.flightSpeed = flightSpeed;
   options.sounds = false;
   options.saluteButtons = false;
   options.saluteCards = false;
@@ -30,12 +32,14 @@ TableOptions DuelOptions() {
   return options;
 }
 
-std::unique_ptr<TForm1> OpenDuelWindow(const std::filesystem::path& home, std::uint64_t seed) {
+std::unique_ptr<TForm1> OpenDuelWindow(const std::filesystem::path& home, std::uint64_t seed,
+                                       int flightSpeed = 6) {
   if (!PrepareClubFiles(home, nullptr).usable) return nullptr;
-  auto window = std::make_unique<TForm1>(DuelOptions(), home, seed);
+  auto window = std::make_unique<TForm1>(DuelOptions(flightSpeed), home, seed);
   storage::Settings settings = QuickGameSettings();
   settings.duelMode = true;
   settings.flyingCards = true;  // a peer's message must wait for a card in flight
+  settings.flightSpeed = flightSpeed;
   window->UseSettings(settings);
   window->UseClub(true, true);
   window->show();
@@ -124,6 +128,7 @@ bool ActAtTable(TForm1& window) {
 }
 
 // Stage 2: pass on odd deals, so that both passing throws the deal in; name a suit on even.
+// Both sides of a duel number their deals alike, so one window tells the deal for both.
 ModalAnswerer TrumpAnswers(TForm1& window) {
   return ModalAnswerer("TFormMastKlo", [&window](QWidget* dialog) {
     auto* mast = static_cast<TFormMastKlo*>(dialog);
@@ -226,6 +231,157 @@ TEST(DuelWindow, ServerWindowPlaysAWholeGameAgainstTheToolAsClient) {
 
 TEST(DuelWindow, ClientWindowPlaysAWholeGameAgainstTheToolAsServer) {
   PlayWholeGameAgainstTool(false);
+}
+
+// Two windows of one program in a duel with each other, set up through their dialogs: the
+// client's "New Player" is pressed while the server waits in "Please, wait...".
+class TwoWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server_ = OpenDuelWindow(serverHome_.path().toStdString(), 21, 2);
+    client_ = OpenDuelWindow(clientHome_.path().toStdString(), 22);
+    ASSERT_TRUE(server_ && client_);
+    const quint16 port = FreePort();
+    bool serverAsked = false;
+    ModalAnswerer welcome("TFormWelcome", [&](QWidget* dialog) {
+      const bool server = !serverAsked;
+      serverAsked = true;
+      AnswerWelcome(dialog, server ? "Sam" : "Cleo", server, port);
+    });
+    bool clientStarted = false;
+    ModalAnswerer wait("TFormWait", [&](QWidget* dialog) {
+      QPushButton* ok = ButtonOf(dialog, "ButtonOk");
+      if (ok == nullptr || !ok->isVisible()) return;  // the client's closes by itself
+      if (!clientStarted) {
+        clientStarted = true;
+        ButtonOf(client_.get(), "Button6")->click();
+      }
+      if (ok->isEnabled()) Click(ok);
+    });
+    ButtonOf(server_.get(), "Button6")->click();
+    ASSERT_TRUE(WaitFor([&] { return server_->CurrentScreen() == Screen::kTable; }));
+    ASSERT_EQ(client_->CurrentScreen(), Screen::kTable);
+    ASSERT_TRUE(server_->InDuel() && client_->InDuel());
+    ASSERT_TRUE(WaitFor([&] { return client_->State().handCount[2] == 6; }));
+  }
+
+  void SendChat(TForm1& window, const QString& text) {
+    auto* edit = window.findChild<QLineEdit*>("Edit1");
+    ASSERT_TRUE(edit->isEnabled());
+    edit->insert(text);  // typed keys cannot carry Cyrillic letters
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+
+  QStringList ChatLines(const TForm1& window) {
+    QStringList lines;
+    for (const ChatLine& line : window.Scene().chat.Lines()) {
+      if (!line.text.isEmpty()) lines << line.text;
+    }
+    return lines;
+  }
+
+  QTemporaryDir serverHome_;
+  QTemporaryDir clientHome_;
+  std::unique_ptr<TForm1> server_;
+  std::unique_ptr<TForm1> client_;
+};
+
+TEST_F(TwoWindows, ChatBothWaysAnswersInFlightAndTheClientLeavingMidDeal) {
+  // Chat both ways: each line on both panels, in the colour of the side that shows it.
+  SendChat(*server_, "hello");
+  ASSERT_TRUE(WaitFor([&] { return ChatLines(*client_).size() == 1; }));
+  SendChat(*client_, "привет");
+  ASSERT_TRUE(WaitFor([&] { return ChatLines(*server_).size() == 2; }));
+  EXPECT_EQ(ChatLines(*server_), (QStringList{"hello", "привет"}));
+  EXPECT_EQ(ChatLines(*client_), (QStringList{"hello", "привет"}));
+  EXPECT_EQ(client_->Scene().chat.Lines()[0].colour, QColor(0, 0, 128));
+  EXPECT_EQ(server_->Scene().chat.Lines()[0].colour, QColor(128, 0, 0));
+
+  // The client answers the server's lead while the server's card is still flying: its
+  // message waits for the flight, or the server would refuse a card out of turn.
+  int answeredInFlight = 0;
+  QTimer watcher;
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    const GameState& c = client_->State();
+    if (server_->ShowingFlight() && server_->State().phase == phase::kPlayLocal &&
+        c.phase == phase::kPlayLocal && c.trickPos == 2 && !client_->StepRunning() &&
+        PlayFirstLegalCard(*client_)) {
+      ++answeredInFlight;
+    }
+  });
+  watcher.start(2);
+  int broken = 0;
+  ModalAnswerer brokenBox("PeerBroken", [&](QWidget* box) {
+    ++broken;
+    static_cast<QDialog*>(box)->accept();
+  });
+  const ModalAnswerer trump = TrumpAnswers(*server_);
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        ActAtTable(*server_);
+        ActAtTable(*client_);
+        return answeredInFlight > 0 && server_->State().trickNumber >= 4;
+      },
+      60000));
+  watcher.stop();
+  EXPECT_EQ(broken, 0);
+
+  // The client's program goes away in the middle of the deal: one box on the server, then
+  // its menu, and nothing stored for the game.
+  int interruptions = 0;
+  QString told;
+  ModalAnswerer interrupted("PeerInterrupted", [&](QWidget* box) {
+    ++interruptions;
+    told = static_cast<QMessageBox*>(box)->text();
+    static_cast<QDialog*>(box)->accept();
+  });
+  ASSERT_TRUE(WaitFor([&] { return !server_->StepRunning() && !client_->StepRunning(); }));
+  client_.reset();
+  ASSERT_TRUE(WaitFor([&] { return server_->CurrentScreen() == Screen::kMenu; }));
+  WaitFor([] { return false; }, 300);
+  EXPECT_EQ(interruptions, 1);
+  EXPECT_TRUE(told.startsWith("Client has interrupted game!")) << told.toStdString();
+  EXPECT_FALSE(server_->InDuel());
+  EXPECT_FALSE(
+      std::filesystem::exists(storage::HistoryFilePath(serverHome_.path().toStdString(), 1)));
+}
+
+// A peer whose program sends what the game cannot take ends the duel on the window's side
+// with a box naming it, the menu, and nothing stored.
+TEST(DuelWindow, APeerThatSendsNonsenseEndsTheDuelWithAReason) {
+  for (const std::string bytes : {"h900", "zzzz"}) {
+    SCOPED_TRACE(bytes);
+    QTemporaryDir home;
+    auto window = OpenDuelWindow(home.path().toStdString(), 3);
+    ASSERT_TRUE(window);
+    const quint16 port = FreePort();
+    bool dealt = false;
+    duel::DuelConnection::Handlers handlers;
+    handlers.received = [&](const duel::Incoming& message) {
+      dealt = dealt || std::holds_alternative<duel::DealMessage>(message);
+    };
+    duel::DuelConnection peer(duel::Side::kClient, "Mallory", handlers);
+    ModalAnswerer welcome("TFormWelcome",
+                          [&](QWidget* dialog) { AnswerWelcome(dialog, "Anna", true, port); });
+    ModalAnswerer wait("TFormWait", [&](QWidget* dialog) {
+      if (!peer.Joined()) peer.Connect("127.0.0.1", port);
+      QPushButton* ok = ButtonOf(dialog, "ButtonOk");
+      if (ok->isEnabled()) Click(ok);
+    });
+    QString told;
+    ModalAnswerer box("PeerBroken", [&](QWidget* dialog) {
+      told = static_cast<QMessageBox*>(dialog)->text();
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    Click(ButtonOf(window.get(), "Button6"));
+    ASSERT_TRUE(WaitFor([&] { return dealt; }));
+    peer.Send(bytes);
+    ASSERT_TRUE(WaitFor([&] { return window->CurrentScreen() == Screen::kMenu; }));
+    EXPECT_TRUE(told.contains(bytes == "h900" ? "out of phase" : "not a message"))
+        << told.toStdString();
+    EXPECT_FALSE(window->InDuel());
+    EXPECT_FALSE(std::filesystem::exists(storage::HistoryFilePath(home.path().toStdString(), 1)));
+  }
 }
 
 }  // namespace
