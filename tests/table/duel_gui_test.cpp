@@ -3,57 +3,17 @@
 // each other.
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
-#include <QRadioButton>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include "duel/duel_connection.h"
-#include "engine/engine.h"
-#include "gui_driver.h"
+#include "duel_driver.h"
 #include "storage/history_file.h"
-#include "table/dialogs/suit_dialog.h"
-#include "table/look/skin_button.h"
-#include "table/shell/club_startup.h"
 
 namespace klondar::table::testing {
 namespace {
-
-TableOptions DuelOptions(int flightSpeed = 6) {
-  TableOptions options;
-  options.flightSpeed = flightSpeed;
-  options.sounds = false;
-  options.saluteButtons = false;
-  options.saluteCards = false;
-  options.pausePercent = 2;
-  return options;
-}
-
-std::unique_ptr<TForm1> OpenDuelWindow(const std::filesystem::path& home, std::uint64_t seed,
-                                       int flightSpeed = 6) {
-  if (!PrepareClubFiles(home, nullptr).usable) return nullptr;
-  auto window = std::make_unique<TForm1>(DuelOptions(flightSpeed), home, seed);
-  storage::Settings settings = QuickGameSettings();
-  settings.duelMode = true;
-  settings.flyingCards = true;  // a peer's message must wait for a card in flight
-  settings.flightSpeed = flightSpeed;
-  window->UseSettings(settings);
-  window->UseClub(true, true);
-  window->show();
-  if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
-  QTest::keyClick(window.get(), Qt::Key_Space);
-  if (window->CurrentScreen() != Screen::kMenu) return nullptr;
-  return window;
-}
-
-quint16 FreePort() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  return probe.serverPort();
-}
 
 // klondar-tool duel in a process of its own.
 struct Tool {
@@ -84,66 +44,6 @@ struct Tool {
   QProcess process;
   QString output;
 };
-
-// The "Welcome!" dialog of a duel answered with a name, a role and the port.
-void AnswerWelcome(QWidget* dialog, const QString& name, bool server, quint16 port) {
-  auto* edit = dialog->findChild<QLineEdit*>("NameEdit");
-  edit->clear();
-  QTest::keyClicks(edit, name);
-  Click(dialog->findChild<QRadioButton*>(server ? "ServerRadio" : "ClientRadio"));
-  if (!server) {
-    auto* address = dialog->findChild<QLineEdit*>("AddressEdit");
-    address->clear();
-    QTest::keyClicks(address, "127.0.0.1");
-  }
-  auto* portEdit = dialog->findChild<QLineEdit*>("PortEdit");
-  portEdit->clear();
-  QTest::keyClicks(portEdit, QString::number(port));
-  Click(ButtonOf(dialog, "OkButton"));
-}
-
-// One decision of the window's player when the table offers one: pass first on odd deals
-// and take on even ones, exchange the seven, play the first card allowed, sum the game up
-// and leave it.
-bool ActAtTable(TForm1& window) {
-  if (window.StepRunning() || window.CurrentScreen() != Screen::kTable) return false;
-  const GameState& s = window.State();
-  QPushButton* b7 = ButtonOf(&window, "Button7");
-  QPushButton* b8 = ButtonOf(&window, "Button8");
-  const auto offered = [](QPushButton* b) { return b->isVisible() && b->isEnabled(); };
-  if (s.phase == phase::kPlayLocal) return PlayFirstLegalCard(window);
-  if (s.phase == phase::kBid1Local && offered(b8)) {
-    Click(s.dealNumber % 2 == 1 ? b8 : b7);
-    return true;
-  }
-  if (s.phase == phase::kGameOver && s.gameSummarised != 0 && offered(b8)) {
-    Click(b8);
-    return true;
-  }
-  if (offered(b7)) {
-    Click(b7);
-    return true;
-  }
-  return false;
-}
-
-// Stage 2: pass on odd deals, so that both passing throws the deal in; name a suit on even.
-// Both sides of a duel number their deals alike, so one window tells the deal for both.
-ModalAnswerer TrumpAnswers(TForm1& window) {
-  return ModalAnswerer("TFormMastKlo", [&window](QWidget* dialog) {
-    auto* mast = static_cast<TFormMastKlo*>(dialog);
-    if (window.State().dealNumber % 2 == 1) {
-      Click(mast->PassButton());
-      return;
-    }
-    for (int suit = 1; suit <= 4; ++suit) {
-      if (mast->SuitButton(suit)->isEnabled()) {
-        Click(mast->SuitButton(suit));
-        return;
-      }
-    }
-  });
-}
 
 struct ToolSummary {
   int games = 0;
@@ -241,44 +141,10 @@ class TwoWindows : public ::testing::Test {
     server_ = OpenDuelWindow(serverHome_.path().toStdString(), 21, 2);
     client_ = OpenDuelWindow(clientHome_.path().toStdString(), 22);
     ASSERT_TRUE(server_ && client_);
-    const quint16 port = FreePort();
-    bool serverAsked = false;
-    ModalAnswerer welcome("TFormWelcome", [&](QWidget* dialog) {
-      const bool server = !serverAsked;
-      serverAsked = true;
-      AnswerWelcome(dialog, server ? "Sam" : "Cleo", server, port);
-    });
-    bool clientStarted = false;
-    ModalAnswerer wait("TFormWait", [&](QWidget* dialog) {
-      QPushButton* ok = ButtonOf(dialog, "ButtonOk");
-      if (ok == nullptr || !ok->isVisible()) return;  // the client's closes by itself
-      if (!clientStarted) {
-        clientStarted = true;
-        ButtonOf(client_.get(), "Button6")->click();
-      }
-      if (ok->isEnabled()) Click(ok);
-    });
-    ButtonOf(server_.get(), "Button6")->click();
-    ASSERT_TRUE(WaitFor([&] { return server_->CurrentScreen() == Screen::kTable; }));
-    ASSERT_EQ(client_->CurrentScreen(), Screen::kTable);
-    ASSERT_TRUE(server_->InDuel() && client_->InDuel());
-    ASSERT_TRUE(WaitFor([&] { return client_->State().handCount[2] == 6; }));
+    ASSERT_TRUE(StartTwoWindowDuel(*server_, *client_));
   }
 
-  void SendChat(TForm1& window, const QString& text) {
-    auto* edit = window.findChild<QLineEdit*>("Edit1");
-    ASSERT_TRUE(edit->isEnabled());
-    edit->insert(text);  // typed keys cannot carry Cyrillic letters
-    QTest::keyClick(edit, Qt::Key_Return);
-  }
-
-  QStringList ChatLines(const TForm1& window) {
-    QStringList lines;
-    for (const ChatLine& line : window.Scene().chat.Lines()) {
-      if (!line.text.isEmpty()) lines << line.text;
-    }
-    return lines;
-  }
+  void SendChat(TForm1& window, const QString& text) { ASSERT_TRUE(SendChatLine(window, text)); }
 
   QTemporaryDir serverHome_;
   QTemporaryDir clientHome_;
@@ -344,6 +210,37 @@ TEST_F(TwoWindows, ChatBothWaysAnswersInFlightAndTheClientLeavingMidDeal) {
   EXPECT_FALSE(server_->InDuel());
   EXPECT_FALSE(
       std::filesystem::exists(storage::HistoryFilePath(serverHome_.path().toStdString(), 1)));
+}
+
+TEST_F(TwoWindows, TheClientLeavingWhileTheServerChoosesTheTrumpClosesTheDialog) {
+  // The server's player sits in the trump dialog when the client's program goes away.
+  bool clientGone = false;
+  ModalAnswerer trump("TFormMastKlo", [&](QWidget* dialog) {
+    if (dialog->parentWidget() != server_.get()) {
+      Click(static_cast<TFormMastKlo*>(dialog)->PassButton());
+    } else if (!clientGone) {
+      clientGone = true;
+      client_.reset();
+    }
+  });
+  int interruptions = 0;
+  ModalAnswerer interrupted("PeerInterrupted", [&](QWidget* box) {
+    ++interruptions;
+    static_cast<QDialog*>(box)->accept();
+  });
+  // Both pass in stage 1 on the first deal, and the client, speaking first, in stage 2.
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        if (!clientGone) {
+          ActAtTable(*server_);
+          if (client_) ActAtTable(*client_);
+        }
+        return server_->CurrentScreen() == Screen::kMenu;
+      },
+      60000));
+  WaitFor([] { return false; }, 300);
+  EXPECT_TRUE(clientGone);
+  EXPECT_EQ(interruptions, 1);
 }
 
 // A peer whose program sends what the game cannot take ends the duel on the window's side

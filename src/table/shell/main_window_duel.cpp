@@ -9,6 +9,7 @@
 #include "duel/handshake.h"
 #include "engine/engine_words.h"
 #include "table/dialogs/message_boxes.h"
+#include "table/dialogs/suit_dialog.h"
 #include "table/dialogs/wait_dialog.h"
 #include "table/dialogs/welcome_dialog.h"
 #include "table/look/fonts.h"
@@ -179,6 +180,11 @@ void TForm1::ApplyPeerMessage(const duel::Incoming& message) {
 }
 
 void TForm1::PeerLeft() {
+  // The trump dialog of a running step is closed as if passed, so that the step can end
+  // and the player learns at once why the game stops.
+  if (auto* suit = findChild<TFormMastKlo*>(); suit != nullptr && suit->isVisible()) {
+    suit->PassButton()->click();
+  }
   Step(InputKind::kPeerMessage, [this] {
     EnableChat(false);
     CloseDuel();
