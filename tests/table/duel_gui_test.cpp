@@ -138,7 +138,7 @@ TEST(DuelWindow, ClientWindowPlaysAWholeGameAgainstTheToolAsServer) {
 class TwoWindows : public ::testing::Test {
  protected:
   void SetUp() override {
-    server_ = OpenDuelWindow(serverHome_.path().toStdString(), 21, 2);
+    server_ = OpenDuelWindow(serverHome_.path().toStdString(), 21, serverFlightSpeed_);
     client_ = OpenDuelWindow(clientHome_.path().toStdString(), 22);
     ASSERT_TRUE(server_ && client_);
     ASSERT_TRUE(StartTwoWindowDuel(*server_, *client_));
@@ -146,6 +146,8 @@ class TwoWindows : public ::testing::Test {
 
   void SendChat(TForm1& window, const QString& text) { ASSERT_TRUE(SendChatLine(window, text)); }
 
+  // Slow on the server, so that the client can answer while the server's card flies.
+  int serverFlightSpeed_ = 2;
   QTemporaryDir serverHome_;
   QTemporaryDir clientHome_;
   std::unique_ptr<TForm1> server_;
@@ -210,6 +212,47 @@ TEST_F(TwoWindows, ChatBothWaysAnswersInFlightAndTheClientLeavingMidDeal) {
   EXPECT_FALSE(server_->InDuel());
   EXPECT_FALSE(
       std::filesystem::exists(storage::HistoryFilePath(serverHome_.path().toStdString(), 1)));
+}
+
+class TwoQuickWindows : public TwoWindows {
+ protected:
+  TwoQuickWindows() { serverFlightSpeed_ = 6; }
+};
+
+TEST_F(TwoQuickWindows, AWholeGameEndsMirroredAndBothRecordIt) {
+  const ModalAnswerer trump = TrumpAnswers(*server_);
+  int interruptions = 0;
+  ModalAnswerer interrupted("PeerInterrupted", [&](QWidget* box) {
+    ++interruptions;
+    static_cast<QDialog*>(box)->accept();
+  });
+  int thrownIn = 0;
+  int deal = 0;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        const GameState& s = server_->State();
+        if (s.dealNumber != deal && s.tableActive != 0) deal = s.dealNumber;
+        if (s.phase == phase::kDealOver && s.trickNumber == 1 && thrownIn < deal) thrownIn = deal;
+        ActAtTable(*server_);
+        ActAtTable(*client_);
+        return server_->CurrentScreen() == Screen::kMenu &&
+               client_->CurrentScreen() == Screen::kMenu;
+      },
+      180000));
+  WaitFor([] { return false; }, 300);
+  EXPECT_EQ(interruptions, 0) << "each side left after the final result";
+  EXPECT_GT(thrownIn, 0) << "both passing throws a deal in";
+  const auto serverHistory =
+      storage::CheckHistoryFile(storage::HistoryFilePath(serverHome_.path().toStdString(), 1));
+  const auto clientHistory =
+      storage::CheckHistoryFile(storage::HistoryFilePath(clientHome_.path().toStdString(), 1));
+  ASSERT_EQ(serverHistory.rows.size(), 1u);
+  ASSERT_EQ(clientHistory.rows.size(), 1u);
+  EXPECT_EQ(serverHistory.rows[0].name, "Sam/Cleo");
+  EXPECT_EQ(clientHistory.rows[0].name, "Cleo/Sam");
+  EXPECT_NE(serverHistory.rows[0].result, "0");
+  EXPECT_EQ(std::stoi(serverHistory.rows[0].result), -std::stoi(clientHistory.rows[0].result));
+  EXPECT_EQ(server_->State().gamePoints[2], client_->State().gamePoints[1]);
 }
 
 TEST_F(TwoWindows, TheClientLeavingWhileTheServerChoosesTheTrumpClosesTheDialog) {
