@@ -165,6 +165,15 @@ TEST_F(TwoWindows, ChatBothWaysAnswersInFlightAndTheClientLeavingMidDeal) {
   EXPECT_EQ(client_->Scene().chat.Lines()[0].colour, QColor(0, 0, 128));
   EXPECT_EQ(server_->Scene().chat.Lines()[0].colour, QColor(128, 0, 0));
 
+  // 71948 typed on the send button turns the opponent's hand up, and again down.
+  auto* send = server_->findChild<QPushButton*>("BitBtn1");
+  send->setFocus();
+  ASSERT_FALSE(server_->Scene().faceUp[1]);
+  QTest::keyClicks(send, "71948");
+  EXPECT_TRUE(server_->Scene().faceUp[1]);
+  QTest::keyClicks(send, "71948");
+  EXPECT_FALSE(server_->Scene().faceUp[1]);
+
   // The client answers the server's lead while the server's card is still flying: its
   // message waits for the flight, or the server would refuse a card out of turn.
   int answeredInFlight = 0;
