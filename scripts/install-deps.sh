@@ -21,6 +21,12 @@ PACKAGES=(
   qt6-svg-dev
   qt6-multimedia-dev
   libgl-dev
+  # klondar-server: Qt's HTTP server (which needs Qt WebSockets to be found by CMake) and
+  # Qt SQL with its SQLite and PostgreSQL drivers.
+  qt6-httpserver-dev
+  qt6-websockets-dev
+  libqt6sql6-sqlite
+  libqt6sql6-psql
   # The game's animated GIFs are written with giflib at build time.
   libgif-dev
   # The free SVG card decks the faces come from (GPL-2+).

@@ -1,0 +1,126 @@
+#include "club_database.h"
+
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QUuid>
+#include <QVariant>
+
+namespace klondar::server {
+
+namespace {
+
+// Migration N brings the schema from version N - 1 to N. Only ever append.
+const char* const kMigrations[][2] = {
+    // 1: the world statistics of each game, one row per game code.
+    {"CREATE TABLE world_stats ("
+     " gid INTEGER PRIMARY KEY,"
+     " starts BIGINT NOT NULL DEFAULT 0, unique_starts BIGINT NOT NULL DEFAULT 0,"
+     " likes BIGINT NOT NULL DEFAULT 0, last_liker TEXT NOT NULL DEFAULT '',"
+     " x1 BIGINT NOT NULL DEFAULT 0, x2 BIGINT NOT NULL DEFAULT 0,"
+     " x3 BIGINT NOT NULL DEFAULT 0, x4 BIGINT NOT NULL DEFAULT 0,"
+     " x5 BIGINT NOT NULL DEFAULT 0, x6 BIGINT NOT NULL DEFAULT 0,"
+     " x7 BIGINT NOT NULL DEFAULT 0, x8 BIGINT NOT NULL DEFAULT 0,"
+     " x9 BIGINT NOT NULL DEFAULT 0, x10 BIGINT NOT NULL DEFAULT 0,"
+     " x11 BIGINT NOT NULL DEFAULT 0, x12 BIGINT NOT NULL DEFAULT 0,"
+     " y BIGINT NOT NULL DEFAULT 0, z TEXT NOT NULL DEFAULT '')",
+     nullptr},
+};
+
+bool Exec(QSqlDatabase db, const QString& sql, QString* why) {
+  QSqlQuery query(db);
+  if (query.exec(sql)) return true;
+  *why = query.lastError().text();
+  return false;
+}
+
+}  // namespace
+
+std::unique_ptr<ClubDatabase> ClubDatabase::Open(const QString& dataFolder, const QString& url,
+                                                 QString* why) {
+  const QString connection = "club-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+  const bool postgres = !url.isEmpty();
+  QSqlDatabase db;
+  if (postgres) {
+    const QUrl parsed(url);
+    if (!parsed.isValid() || (parsed.scheme() != "postgresql" && parsed.scheme() != "postgres")) {
+      *why = "not a postgresql:// URL: " + url;
+      return nullptr;
+    }
+    db = QSqlDatabase::addDatabase("QPSQL", connection);
+    const QString socketFolder = QUrlQuery(parsed).queryItemValue("host");
+    db.setHostName(socketFolder.isEmpty() ? parsed.host() : socketFolder);
+    if (parsed.port() > 0) db.setPort(parsed.port());
+    db.setUserName(parsed.userName());
+    db.setPassword(parsed.password());
+    db.setDatabaseName(parsed.path().mid(1));
+  } else {
+    if (!QDir().mkpath(dataFolder)) {
+      *why = "cannot make the data folder " + dataFolder;
+      return nullptr;
+    }
+    db = QSqlDatabase::addDatabase("QSQLITE", connection);
+    db.setDatabaseName(QDir(dataFolder).filePath("club.sqlite"));
+  }
+  std::unique_ptr<ClubDatabase> club(new ClubDatabase(connection, postgres));
+  if (!db.open()) {
+    *why = "cannot open the database: " + db.lastError().text();
+    return nullptr;
+  }
+  // Readers do not wait for a writer, and a crash loses no committed write.
+  if (!postgres &&
+      (!Exec(db, "PRAGMA journal_mode=WAL", why) || !Exec(db, "PRAGMA busy_timeout=5000", why))) {
+    return nullptr;
+  }
+  if (!club->Migrate(why)) return nullptr;
+  return club;
+}
+
+ClubDatabase::~ClubDatabase() {
+  { Db().close(); }
+  QSqlDatabase::removeDatabase(connection_);
+}
+
+int ClubDatabase::SchemaVersion() const {
+  QSqlQuery query(Db());
+  if (!query.exec("SELECT MAX(version) FROM schema_version") || !query.next()) return 0;
+  return query.value(0).toInt();
+}
+
+bool ClubDatabase::Migrate(QString* why) {
+  QSqlDatabase db = Db();
+  if (!Exec(db, "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)", why)) {
+    return false;
+  }
+  const int known = static_cast<int>(std::size(kMigrations));
+  const int current = SchemaVersion();
+  if (current > known) {
+    *why =
+        QString("the database has schema %1, newer than this server's %2").arg(current).arg(known);
+    return false;
+  }
+  for (int version = current + 1; version <= known; ++version) {
+    db.transaction();
+    for (const char* statement : kMigrations[version - 1]) {
+      if (statement == nullptr) break;
+      if (!Exec(db, statement, why)) {
+        db.rollback();
+        *why = QString("migration %1: %2").arg(version).arg(*why);
+        return false;
+      }
+    }
+    QSqlQuery record(db);
+    record.prepare("INSERT INTO schema_version (version) VALUES (?)");
+    record.addBindValue(version);
+    if (!record.exec() || !db.commit()) {
+      *why = QString("migration %1: %2").arg(version).arg(record.lastError().text());
+      db.rollback();
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace klondar::server

@@ -1,0 +1,55 @@
+#include "form_body.h"
+
+#include <QByteArrayList>
+#include <algorithm>
+#include <charconv>
+
+#include "storage/cp1251.h"
+
+namespace klondar::server {
+
+namespace {
+
+std::string Decode(QByteArray part) {
+  part.replace('+', ' ');
+  const QByteArray bytes = QByteArray::fromPercentEncoding(part);
+  return storage::Cp1251ToUtf8(std::string_view(bytes.constData(), bytes.size()));
+}
+
+}  // namespace
+
+FormBody FormBody::Parse(const QByteArray& body) {
+  FormBody form;
+  for (const QByteArray& field : body.split('&')) {
+    const qsizetype equals = field.indexOf('=');
+    if (equals <= 0) continue;
+    std::string name = Decode(field.left(equals));
+    if (form.Has(name)) continue;
+    form.fields_.emplace_back(std::move(name), Decode(field.mid(equals + 1)));
+  }
+  return form;
+}
+
+bool FormBody::Has(const std::string& name) const {
+  return std::any_of(fields_.begin(), fields_.end(),
+                     [&name](const auto& field) { return field.first == name; });
+}
+
+std::optional<std::string> FormBody::Text(const std::string& name) const {
+  for (const auto& [fieldName, value] : fields_) {
+    if (fieldName == name) return value;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::int32_t> FormBody::Number(const std::string& name) const {
+  const std::optional<std::string> text = Text(name);
+  if (!text || text->empty()) return std::nullopt;
+  std::int32_t value = 0;
+  const char* end = text->data() + text->size();
+  const auto [stop, error] = std::from_chars(text->data(), end, value);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+}  // namespace klondar::server

@@ -1,0 +1,30 @@
+// The body of a request as the game sends it: "name=value" fields joined by "&", each
+// percent-encoded ("+" for a space), the text in Windows-1251. Values come out as UTF-8.
+#pragma once
+
+#include <QByteArray>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace klondar::server {
+
+class FormBody {
+ public:
+  // Fields without "=" and empty names are dropped; a later field of a name does not
+  // replace an earlier one (the first counts).
+  static FormBody Parse(const QByteArray& body);
+
+  bool Has(const std::string& name) const;
+  std::optional<std::string> Text(const std::string& name) const;
+  // A whole decimal number that fits 32 bits, optionally negative; nothing else.
+  std::optional<std::int32_t> Number(const std::string& name) const;
+  std::size_t Size() const { return fields_.size(); }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> fields_;
+};
+
+}  // namespace klondar::server

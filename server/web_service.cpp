@@ -1,0 +1,104 @@
+#include "web_service.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <cstdio>
+
+namespace klondar::server {
+
+namespace {
+
+using Method = QHttpServerRequest::Method;
+
+const QByteArray kText = "text/plain; charset=windows-1251";
+
+// The news page as the club starts it: the number the game compares with what it has seen.
+const char* const kFirstNews =
+    "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Klondar club news</title>"
+    "</head>\n<body><!-- VelNews00000 -->\n<h1>Klondar club news</h1>\n"
+    "<p>No news yet.</p>\n</body></html>\n";
+
+QString MethodName(Method method) {
+  switch (method) {
+    case Method::Get:
+      return "GET";
+    case Method::Post:
+      return "POST";
+    case Method::Head:
+      return "HEAD";
+    default:
+      return "OTHER";
+  }
+}
+
+// The address as the game's user knows it: an IPv4 address without its IPv6 wrapping.
+QString ShownAddress(const QHostAddress& address) {
+  bool ipv4 = false;
+  const quint32 v4 = address.toIPv4Address(&ipv4);
+  return ipv4 ? QHostAddress(v4).toString() : address.toString();
+}
+
+}  // namespace
+
+WebService::WebService(const ServerOptions& options, ClubDatabase& database)
+    : options_(options), stats_(database.Db()) {
+  const QDir data(options_.dataFolder);
+  if (!QFile::exists(data.filePath("news.html"))) {
+    QFile news(data.filePath("news.html"));
+    if (news.open(QIODevice::WriteOnly)) news.write(kFirstNews);
+  }
+  data.mkpath("downloads");
+  Route();
+}
+
+void WebService::Route() {
+  http_.route("/stats", Method::Post, [this](const QHttpServerRequest& request) {
+    return QHttpServerResponse(kText, stats_.Handle(FormBody::Parse(request.body())));
+  });
+  http_.route("/get_ip.php", Method::Get, [](const QHttpServerRequest& request) {
+    return QHttpServerResponse(kText, ShownAddress(request.remoteAddress()).toLatin1());
+  });
+  http_.route("/config", Method::Get, [this] {
+    // The game looks for the switches anywhere in the page.
+    QByteArray page = "Klondar club configuration\n";
+    if (options_.chatPaused) page += "CTGamesPause\n";
+    if (options_.topTenPaused) page += "WTGamesPause\n";
+    return QHttpServerResponse("text/plain; charset=utf-8", page);
+  });
+  http_.route("/news", Method::Get, [this] { return Page("news.html", "text/html"); });
+  http_.route("/downloads/<arg>", Method::Get, [this](const QString& name) {
+    // Only plain file names of the downloads folder: no way out of it.
+    static const QRegularExpression plain("^[A-Za-z0-9][A-Za-z0-9._-]{0,63}$");
+    if (!plain.match(name).hasMatch()) {
+      return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
+    }
+    return Page("downloads/" + name, "application/octet-stream");
+  });
+  http_.afterRequest([](QHttpServerResponse&& response, const QHttpServerRequest& request) {
+    std::fprintf(stderr, "%s %s %s %d %lld\n", qPrintable(ShownAddress(request.remoteAddress())),
+                 qPrintable(MethodName(request.method())), qPrintable(request.url().path()),
+                 static_cast<int>(response.statusCode()),
+                 static_cast<long long>(response.data().size()));
+    return std::move(response);
+  });
+}
+
+QHttpServerResponse WebService::Page(const QString& fileName, const QByteArray& type) const {
+  QFile file(QDir(options_.dataFolder).filePath(fileName));
+  if (!file.open(QIODevice::ReadOnly)) {
+    return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
+  }
+  return QHttpServerResponse(type, file.readAll());
+}
+
+quint16 WebService::Listen(QString* why) {
+  const quint16 port = http_.listen(options_.listen, options_.httpPort);
+  if (port == 0)
+    *why = QString("cannot serve HTTP on %1:%2")
+               .arg(options_.listen.toString())
+               .arg(options_.httpPort);
+  return port;
+}
+
+}  // namespace klondar::server

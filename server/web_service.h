@@ -1,0 +1,32 @@
+// The club's web service over HTTP: the statistics endpoint, the configuration and news
+// pages, the outside address and the files offered for download. One line per request is
+// logged to standard error.
+#pragma once
+
+#include <QHttpServer>
+#include <QObject>
+#include <memory>
+
+#include "club_database.h"
+#include "server_options.h"
+#include "world_stats.h"
+
+namespace klondar::server {
+
+class WebService {
+ public:
+  WebService(const ServerOptions& options, ClubDatabase& database);
+
+  // The port served, or 0 with the reason.
+  quint16 Listen(QString* why);
+
+ private:
+  void Route();
+  QHttpServerResponse Page(const QString& fileName, const QByteArray& type) const;
+
+  ServerOptions options_;
+  QHttpServer http_;
+  WorldStats stats_;
+};
+
+}  // namespace klondar::server

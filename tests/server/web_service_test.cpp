@@ -1,0 +1,121 @@
+// The web service of a running klondar-server, over HTTP with the game's wire formats.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "running_server.h"
+#include "storage/cp1251.h"
+
+namespace klondar::server::testing {
+namespace {
+
+QByteArray Cp1251(const std::string& utf8) {
+  const std::string bytes = storage::Utf8ToCp1251(utf8);
+  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+QByteArray Zeros(int count) {
+  QByteArrayList zeros;
+  for (int i = 0; i < count; ++i) zeros << "0";
+  return zeros.join(' ');
+}
+
+class WebServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server_ = std::make_unique<RunningServer>(data_.path(), QStringList{"--chat-paused", "yes"});
+    ASSERT_NE(server_->Port(), 0) << server_->Log().toStdString();
+  }
+
+  QByteArray Stats(const QStringList& fields) {
+    const RunningServer::Reply reply = server_->Post("/stats", FormOf(fields));
+    EXPECT_EQ(reply.status, 200);
+    return reply.body;
+  }
+
+  QTemporaryDir data_;
+  std::unique_ptr<RunningServer> server_;
+};
+
+TEST_F(WebServiceTest, WorldStatisticsCountStartsLikesAndGames) {
+  // A game nobody reported yet reads as all zeros, its texts "#".
+  EXPECT_EQ(Stats({"gid=37"}), "$0 0 0 # " + Zeros(12) + " 0 #");
+
+  EXPECT_EQ(Stats({"gid=37", "stat1=1", "stat2=1"}), "$ok");
+  EXPECT_EQ(Stats({"gid=37", "stat1=1", "stat2=0"}), "$ok");
+  EXPECT_EQ(Stats({"gid=37", "stat3=1", "stat4=Анна Б"}), "$ok");
+  EXPECT_EQ(Stats({"gid=37", "R1=1", "R2=1", "R3=40", "R4=0", "R5=0", "R6=0", "R7=0", "R8=0",
+                   "R9=0", "R10=0", "R11=0", "R12=0"}),
+            "$ok");
+  EXPECT_EQ(Stats({"gid=37", "R1=1", "R2=0", "R3=0", "R4=15", "R5=0", "R6=0", "R7=0", "R8=0",
+                   "R9=0", "R10=0", "R11=0", "R12=0"}),
+            "$ok");
+  // The liker's name stays one value of the record, in the game's code page.
+  const QByteArray expected = "$2 1 1 " + Cp1251("Анна_Б") + " 2 1 40 15 " + Zeros(8) + " 0 #";
+  EXPECT_EQ(Stats({"gid=37"}), expected);
+  // Another game's counters are its own.
+  EXPECT_EQ(Stats({"gid=38"}), "$0 0 0 # " + Zeros(12) + " 0 #");
+
+  // What no start, like or game can send is refused and changes nothing.
+  const QStringList refused[] = {
+      {},
+      {"gid=0"},
+      {"gid=37 OR 1=1"},
+      {"gid=37'; DROP TABLE world_stats; --"},
+      {"gid=37", "stat1=2"},
+      {"gid=37", "stat1=1", "stat2=5"},
+      {"gid=37", "stat3=9", "stat4=x"},
+      {"gid=37", "R1=1"},  // the other eleven counters missing
+      {"gid=37", "R1=2", "R2=0", "R3=0", "R4=0", "R5=0", "R6=0", "R7=0", "R8=0", "R9=0", "R10=0",
+       "R11=0", "R12=0"},
+      {"gid=37", "R1=1", "R2=0", "R3=10", "R4=10", "R5=0", "R6=0", "R7=0", "R8=0", "R9=0", "R10=0",
+       "R11=0", "R12=0"},
+      {"gid=37", "R1=1", "R2=0", "R3=99999", "R4=0", "R5=0", "R6=0", "R7=0", "R8=0", "R9=0",
+       "R10=0", "R11=0", "R12=0"},
+  };
+  for (const QStringList& fields : refused) {
+    EXPECT_EQ(Stats(fields), "no") << fields.join('&').toStdString();
+  }
+  EXPECT_EQ(Stats({"gid=37"}), expected);
+}
+
+TEST_F(WebServiceTest, PagesAddressAndDownloads) {
+  const RunningServer::Reply ip = server_->Get("/get_ip.php");
+  EXPECT_EQ(ip.status, 200);
+  EXPECT_EQ(ip.body, "127.0.0.1");
+
+  const RunningServer::Reply config = server_->Get("/config");
+  EXPECT_TRUE(config.body.contains("CTGamesPause"));
+  EXPECT_FALSE(config.body.contains("WTGamesPause"));
+
+  const RunningServer::Reply news = server_->Get("/news");
+  EXPECT_EQ(news.status, 200);
+  EXPECT_TRUE(news.body.contains("VelNews00000"));
+
+  QFile library(QDir(data_.path()).filePath("downloads/VelBackG03.rcc"));
+  ASSERT_TRUE(library.open(QIODevice::WriteOnly));
+  library.write("rcc bytes");
+  library.close();
+  EXPECT_EQ(server_->Get("/downloads/VelBackG03.rcc").body, "rcc bytes");
+  for (const char* path : {"/downloads/..%2Fclub.sqlite", "/downloads/.hidden",
+                           "/downloads/missing.rcc", "/nothing-here"}) {
+    EXPECT_EQ(server_->Get(path).status, 404) << path;
+  }
+  EXPECT_EQ(server_->Get("/stats").status, 404) << "the statistics take only POST";
+  // Every request is logged on its own line.
+  EXPECT_TRUE(server_->Log().contains("127.0.0.1 GET /get_ip.php 200"));
+}
+
+TEST_F(WebServiceTest, TheStoreOutlivesTheServer) {
+  EXPECT_EQ(Stats({"gid=37", "stat1=1", "stat2=1"}), "$ok");
+  server_.reset();
+  // The second start finds its schema and its counts; the migrations do not run again.
+  server_ = std::make_unique<RunningServer>(data_.path());
+  ASSERT_NE(server_->Port(), 0) << server_->Log().toStdString();
+  EXPECT_TRUE(Stats({"gid=37"}).startsWith("$1 1 0 "));
+}
+
+}  // namespace
+}  // namespace klondar::server::testing
