@@ -38,8 +38,23 @@ void TForm1::CreateDuelControls() {
 void TForm1::PlaceDuelControls() {
   Edit1->setGeometry(layout_.chatLine);
   Edit1->setFont(TableFont(ChatFontPixels(geometry_), false));
+  // The line is drawn like the chat log above it, and typed in the colour its text will
+  // take there; switched off, it fades into the cloth as the table's buttons do.
+  const QString ink = ChatPanel::Colour(static_cast<int>(duelSide_)).name();
+  Edit1->setStyleSheet(
+      QStringLiteral(
+          "QLineEdit { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #fbf7eb,"
+          " stop: 1 #e9e1cb); border: %1px solid #d6ba70; border-radius: %2px;"
+          " padding: 0 %3px; color: %4; selection-background-color: #d6ba70;"
+          " selection-color: %4; }"
+          " QLineEdit:disabled { background: rgba(251, 247, 235, 90);"
+          " border-color: rgba(214, 186, 112, 120); color: rgba(60, 60, 40, 120); }")
+          .arg(std::max(1, geometry_.Scaled(1)))
+          .arg(geometry_.Scaled(5))
+          .arg(geometry_.Scaled(3))
+          .arg(ink));
   BitBtn1->setGeometry(layout_.chatSend);
-  BitBtn1->SetFontPixels(geometry_.Scaled(14));
+  BitBtn1->SetFontPixels(geometry_.Scaled(20));
   BitBtn1->SetHeightSB(SkinHeight::D30);
   // A square button: an arrow says "send", the hint says it in words.
   BitBtn1->setText(QStringLiteral("\u00BB"));
