@@ -7,6 +7,7 @@
 
 #include "running_server.h"
 #include "storage/cp1251.h"
+#include "throwaway_postgres.h"
 
 namespace klondar::server::testing {
 namespace {
@@ -22,10 +23,21 @@ QByteArray Zeros(int count) {
   return zeros.join(' ');
 }
 
-class WebServiceTest : public ::testing::Test {
+enum class Store { kSqlite, kPostgres };
+
+// Every test runs against the embedded SQLite store and against a PostgreSQL of its own.
+class WebServiceTest : public ::testing::TestWithParam<Store> {
  protected:
   void SetUp() override {
-    server_ = std::make_unique<RunningServer>(data_.path(), QStringList{"--chat-paused", "yes"});
+    if (GetParam() == Store::kPostgres) {
+      postgres_ = std::make_unique<ThrowawayPostgres>();
+      if (postgres_->Url().isEmpty()) {
+        GTEST_SKIP() << "no PostgreSQL for this run: " << postgres_->Problem().toStdString();
+      }
+      storeOptions_ = {"--database", postgres_->Url()};
+    }
+    server_ = std::make_unique<RunningServer>(data_.path(),
+                                              storeOptions_ + QStringList{"--chat-paused", "yes"});
     ASSERT_NE(server_->Port(), 0) << server_->Log().toStdString();
   }
 
@@ -35,11 +47,13 @@ class WebServiceTest : public ::testing::Test {
     return reply.body;
   }
 
+  std::unique_ptr<ThrowawayPostgres> postgres_;
+  QStringList storeOptions_;
   QTemporaryDir data_;
   std::unique_ptr<RunningServer> server_;
 };
 
-TEST_F(WebServiceTest, WorldStatisticsCountStartsLikesAndGames) {
+TEST_P(WebServiceTest, WorldStatisticsCountStartsLikesAndGames) {
   // A game nobody reported yet reads as all zeros, its texts "#".
   EXPECT_EQ(Stats({"gid=37"}), "$0 0 0 # " + Zeros(12) + " 0 #");
 
@@ -81,7 +95,7 @@ TEST_F(WebServiceTest, WorldStatisticsCountStartsLikesAndGames) {
   EXPECT_EQ(Stats({"gid=37"}), expected);
 }
 
-TEST_F(WebServiceTest, PagesAddressAndDownloads) {
+TEST_P(WebServiceTest, PagesAddressAndDownloads) {
   const RunningServer::Reply ip = server_->Get("/get_ip.php");
   EXPECT_EQ(ip.status, 200);
   EXPECT_EQ(ip.body, "127.0.0.1");
@@ -108,14 +122,20 @@ TEST_F(WebServiceTest, PagesAddressAndDownloads) {
   EXPECT_TRUE(server_->Log().contains("127.0.0.1 GET /get_ip.php 200"));
 }
 
-TEST_F(WebServiceTest, TheStoreOutlivesTheServer) {
+TEST_P(WebServiceTest, TheStoreOutlivesTheServer) {
   EXPECT_EQ(Stats({"gid=37", "stat1=1", "stat2=1"}), "$ok");
   server_.reset();
   // The second start finds its schema and its counts; the migrations do not run again.
-  server_ = std::make_unique<RunningServer>(data_.path());
+  server_ = std::make_unique<RunningServer>(data_.path(), storeOptions_);
   ASSERT_NE(server_->Port(), 0) << server_->Log().toStdString();
   EXPECT_TRUE(Stats({"gid=37"}).startsWith("$1 1 0 "));
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, WebServiceTest,
+                         ::testing::Values(Store::kSqlite, Store::kPostgres),
+                         [](const ::testing::TestParamInfo<Store>& info) {
+                           return info.param == Store::kSqlite ? "SQLite" : "PostgreSQL";
+                         });
 
 }  // namespace
 }  // namespace klondar::server::testing
