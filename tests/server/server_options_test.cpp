@@ -39,6 +39,13 @@ TEST(ServerOptions, DefaultsAndTheCommandLineOverTheFile) {
   EXPECT_FALSE(both.options->topTenPaused);
 }
 
+TEST(ServerOptions, TheSampleConfigurationReads) {
+  const ParsedOptions sample = Parse({"--config", KLONDAR_SAMPLE_CONFIG});
+  ASSERT_TRUE(sample.options) << sample.message.toStdString();
+  EXPECT_EQ(sample.options->dataFolder, "/var/lib/klondar-server");
+  EXPECT_EQ(sample.options->httpPort, kDefaultHttpPort);
+}
+
 TEST(ServerOptions, HelpVersionAndRefusals) {
   const ParsedOptions help = Parse({"--help"});
   EXPECT_FALSE(help.options);
