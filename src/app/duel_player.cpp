@@ -98,9 +98,9 @@ class DuelPlayer::Seat : public GameEvents {
     switch (result.outcome) {
       case duel::Dispatched::kApplied:
         if (std::holds_alternative<duel::DealMessage>(message)) trace_.DealStarted(state_);
-        if (std::holds_alternative<duel::GameMessage>(message) &&
-            std::get<duel::GameMessage>(message).kind == duel::GameMessageKind::kBuyCards) {
-          trace_.CardsBought(state_);
+        if (const auto* game = std::get_if<duel::GameMessage>(&message)) {
+          if (game->kind == duel::GameMessageKind::kBuyCards) trace_.CardsBought(state_);
+          if (game->kind == duel::GameMessageKind::kExchangeSeven) trace_.SevenExchanged(1);
         }
         Check();
         Drive();

@@ -98,6 +98,15 @@ TEST(DuelToolTest, TwoToolsPlayWholeGamesWithMirroredScores) {
   for (const auto& m : trick.globalMatch(clientOut)) clientTricks << m.captured(0);
   EXPECT_GE(serverTricks.size(), 36);
   EXPECT_EQ(serverTricks, clientTricks);
+  // The games reach what each side decides or shows for itself, on both sides.
+  for (const char* name : {"Alpha", "Beta"}) {
+    for (const QString& what :
+         {QString("trump seven exchanged by "), QString("combinations of ")}) {
+      EXPECT_TRUE(serverOut.contains(what + name) && clientOut.contains(what + name))
+          << (what + name).toStdString();
+    }
+  }
+  EXPECT_TRUE(serverOut.contains("thrown in") && clientOut.contains("thrown in"));
 }
 
 // A peer that greets properly and then sends bytes of its own: the tool ends the duel with
