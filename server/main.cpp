@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "club_database.h"
+#include "relay_table.h"
 #include "server_options.h"
 #include "web_service.h"
 
@@ -33,9 +34,22 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "klondar-server: %s\n", qPrintable(why));
     return 1;
   }
+  // The relay's ten tables, one port each above the base.
+  const auto log = [](const QString& line) {
+    std::fprintf(stderr, "relay: %s\n", qPrintable(line));
+  };
+  for (int table = 1; table <= kRelayTables; ++table) {
+    auto* relay = new RelayTable(table, klondar::RandomSource::FromDevice(), log, &app);
+    if (!relay->Listen(options.listen, static_cast<quint16>(options.relayPort + table), &why)) {
+      std::fprintf(stderr, "klondar-server: %s\n", qPrintable(why));
+      return 1;
+    }
+  }
   // Tests and scripts read the port from here when they asked for any free one.
-  std::fprintf(stderr, "klondar-server: http on %s:%u, data in %s, %s\n",
-               qPrintable(options.listen.toString()), port, qPrintable(options.dataFolder),
+  std::fprintf(stderr,
+               "klondar-server: http on %s:%u, relay tables on ports %u to %u, data in %s, %s\n",
+               qPrintable(options.listen.toString()), port, options.relayPort + 1,
+               options.relayPort + kRelayTables, qPrintable(options.dataFolder),
                database->Postgres() ? "PostgreSQL" : "SQLite");
   std::fflush(stderr);
   return QCoreApplication::exec();

@@ -5,17 +5,40 @@
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTimer>
 
 #include "storage/cp1251.h"
 
 namespace klondar::server::testing {
 
-RunningServer::RunningServer(const QString& dataFolder, const QStringList& options) {
+namespace {
+
+// A base port whose ten table ports are free now; tests running side by side start from
+// different random places.
+quint16 FreeRelayBase() {
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    const auto base = static_cast<quint16>(QRandomGenerator::global()->bounded(20000, 60000));
+    bool free = true;
+    for (int table = 1; table <= 10 && free; ++table) {
+      QTcpServer probe;
+      free = probe.listen(QHostAddress::LocalHost, static_cast<quint16>(base + table));
+    }
+    if (free) return base;
+  }
+  return 0;
+}
+
+}  // namespace
+
+RunningServer::RunningServer(const QString& dataFolder, const QStringList& options)
+    : relayBase_(FreeRelayBase()) {
   process_.setProgram(KLONDAR_SERVER);
-  process_.setArguments(
-      QStringList{"--listen", "127.0.0.1", "--http-port", "0", "--data", dataFolder} + options);
+  process_.setArguments(QStringList{"--listen", "127.0.0.1", "--http-port", "0", "--relay-port",
+                                    QString::number(relayBase_), "--data", dataFolder} +
+                        options);
   process_.setReadChannel(QProcess::StandardError);
   process_.start();
   const QRegularExpression ready("http on [^:]+:(\\d+)");
@@ -40,6 +63,8 @@ RunningServer::~RunningServer() {
 }
 
 QString RunningServer::Log() {
+  // What the server wrote is in the pipe; the process object reads it when asked to wait.
+  process_.waitForReadyRead(100);
   log_ += QString::fromUtf8(process_.readAllStandardError());
   return log_;
 }

@@ -11,12 +11,14 @@ namespace klondar::server::testing {
 
 class RunningServer {
  public:
-  // Starts the server on the data folder with any extra options; Port() is 0 when it did
-  // not come up, and Log() says why.
+  // Starts the server on the data folder with any extra options, its relay on ten ports
+  // that were free; Port() is 0 when it did not come up, and Log() says why.
   RunningServer(const QString& dataFolder, const QStringList& options = {});
   ~RunningServer();
 
   quint16 Port() const { return port_; }
+  // The relay's base port: table T is on RelayBase() + T.
+  quint16 RelayBase() const { return relayBase_; }
   QString Log();
   QString Url(const QString& path) const;
 
@@ -32,6 +34,7 @@ class RunningServer {
   QProcess process_;
   QString log_;
   quint16 port_ = 0;
+  quint16 relayBase_ = 0;
 };
 
 // A form body as the game writes it: fields in order, text in cp1251, percent-encoded.

@@ -1,0 +1,136 @@
+// The tournament relay of a running klondar-server, with two players' real sockets.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "duel/deal_message.h"
+#include "duel/read_split.h"
+#include "running_server.h"
+
+namespace klondar::server::testing {
+namespace {
+
+// A player's connection to one table: framed blocks out, whatever arrives kept.
+struct Seat {
+  Seat(quint16 port, int seat) : seat(seat) {
+    socket.connectToHost("127.0.0.1", port);
+    connected = socket.waitForConnected(5000);
+  }
+  void Say(const std::string& message) {
+    const std::string block = duel::FrameForRelay(message, seat);
+    socket.write(block.data(), static_cast<qint64>(block.size()));
+    socket.flush();
+  }
+  // Waits until at least `size` bytes have come, or the time is up.
+  QByteArray Await(qsizetype size, int milliseconds = 3000) {
+    QDeadlineTimer deadline(milliseconds);
+    while (received.size() < size && !deadline.hasExpired()) {
+      if (socket.state() != QAbstractSocket::ConnectedState && socket.bytesAvailable() == 0) break;
+      socket.waitForReadyRead(20);
+      received += socket.readAll();
+    }
+    return received;
+  }
+  QByteArray Take(qsizetype size) {
+    Await(size);
+    const QByteArray head = received.left(size);
+    received.remove(0, size);
+    return head;
+  }
+
+  int seat;
+  QTcpSocket socket;
+  bool connected = false;
+  QByteArray received;
+};
+
+class RelayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server_ = std::make_unique<RunningServer>(data_.path());
+    ASSERT_NE(server_->Port(), 0) << server_->Log().toStdString();
+    base_ = server_->RelayBase();
+  }
+  quint16 Table(int table) const { return static_cast<quint16>(base_ + table); }
+
+  // Both seats of a table announced: each gets the same deal of the relay.
+  std::pair<std::unique_ptr<Seat>, std::unique_ptr<Seat>> SitDown(int table) {
+    auto one = std::make_unique<Seat>(Table(table), 1);
+    auto two = std::make_unique<Seat>(Table(table), 2);
+    EXPECT_TRUE(one->connected && two->connected);
+    one->Say("connect1");
+    two->Say("connect2");
+    const QByteArray deal1 = one->Take(duel::kRelayDealSize);
+    const QByteArray deal2 = two->Take(duel::kRelayDealSize);
+    EXPECT_EQ(deal1, deal2);
+    EXPECT_TRUE(duel::ParseRelayDeal(deal1.toStdString()).value.has_value()) << deal1.toStdString();
+    return {std::move(one), std::move(two)};
+  }
+
+  quint16 base_ = 0;
+  QTemporaryDir data_;
+  std::unique_ptr<RunningServer> server_;
+};
+
+TEST_F(RelayTest, DealsToBothSeatsAndForwardsEveryBlock) {
+  auto [one, two] = SitDown(3);
+  one->Say("t000");
+  EXPECT_EQ(two->Take(20), QByteArray::fromStdString(duel::FrameForRelay("t000", 1)));
+  two->Say("t100");
+  two->Say("sHello there");
+  EXPECT_EQ(one->Take(40), QByteArray::fromStdString(duel::FrameForRelay("t100", 2) +
+                                                     duel::FrameForRelay("sHello there", 2)));
+  // Seat 1 asks for the next deal: a new one for both.
+  one->Say("bnext");
+  const QByteArray next1 = one->Take(duel::kRelayDealSize);
+  EXPECT_EQ(next1, two->Take(duel::kRelayDealSize));
+  EXPECT_TRUE(next1.startsWith('b'));
+  // The result report is for the relay, not the other player.
+  one->Say("o  20 -20");
+  two->Say("h100");
+  EXPECT_EQ(one->Take(20), QByteArray::fromStdString(duel::FrameForRelay("h100", 2)));
+  EXPECT_TRUE(two->Await(1, 200).isEmpty());
+}
+
+TEST_F(RelayTest, LeavingTimeOutsAndStrangers) {
+  {
+    // "disA" and a closed connection both tell the other player "a".
+    auto [one, two] = SitDown(1);
+    one->Say("disA");
+    EXPECT_EQ(duel::RelayBlockMessage(two->Take(20).toStdString()), "a");
+  }
+  {
+    auto [one, two] = SitDown(2);
+    two->socket.abort();
+    EXPECT_EQ(duel::RelayBlockMessage(one->Take(20).toStdString()), "a");
+  }
+  {
+    auto [one, two] = SitDown(4);
+    two->Say("TOut");
+    EXPECT_EQ(duel::RelayBlockMessage(one->Take(20).toStdString()), "T");
+  }
+  // A taken seat, a block speaking for the other seat, bytes that announce nothing, and a
+  // flood are each refused by closing that connection; the seated player stays.
+  auto [one, two] = SitDown(5);
+  Seat again(Table(5), 1);
+  again.Say("connect1");
+  again.Await(1, 500);
+  EXPECT_NE(again.socket.state(), QAbstractSocket::ConnectedState);
+  Seat stranger(Table(6), 1);
+  stranger.socket.write("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
+  stranger.socket.flush();
+  stranger.Await(1, 500);
+  EXPECT_NE(stranger.socket.state(), QAbstractSocket::ConnectedState);
+  one->Say("h100");
+  EXPECT_EQ(two->Take(20), QByteArray::fromStdString(duel::FrameForRelay("h100", 1)));
+  two->socket.write(QByteArray::fromStdString(duel::FrameForRelay("h200", 1)));
+  two->socket.flush();
+  EXPECT_EQ(duel::RelayBlockMessage(one->Take(20).toStdString()), "a");
+  EXPECT_TRUE(server_->Log().contains("spoke for another seat"));
+}
+
+}  // namespace
+}  // namespace klondar::server::testing
