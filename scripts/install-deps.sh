@@ -27,6 +27,8 @@ PACKAGES=(
   qt6-websockets-dev
   libqt6sql6-sqlite
   libqt6sql6-psql
+  # Account passwords are hashed with libsodium's Argon2id.
+  libsodium-dev
   # The server's tests also run against a throw-away PostgreSQL of their own.
   postgresql
   # The game's animated GIFs are written with giflib at build time.

@@ -27,6 +27,22 @@ const char* const kMigrations[][2] = {
      " x11 BIGINT NOT NULL DEFAULT 0, x12 BIGINT NOT NULL DEFAULT 0,"
      " y BIGINT NOT NULL DEFAULT 0, z TEXT NOT NULL DEFAULT '')",
      nullptr},
+    // 2: the club's accounts with their contact details; nicks are unique whatever their
+    // letters' case.
+    {"CREATE TABLE accounts ("
+     " nick_key TEXT PRIMARY KEY, nick TEXT NOT NULL, pw_hash TEXT NOT NULL,"
+     " city TEXT NOT NULL, country1 TEXT NOT NULL, country2 TEXT NOT NULL, sex TEXT NOT NULL,"
+     " email TEXT NOT NULL, dater TEXT NOT NULL,"
+     " r01 TEXT NOT NULL, r02 TEXT NOT NULL, r03 TEXT NOT NULL,"
+     " r04 BIGINT NOT NULL, r05 BIGINT NOT NULL, r06 BIGINT NOT NULL,"
+     " name1 TEXT NOT NULL DEFAULT '', name2 TEXT NOT NULL DEFAULT '',"
+     " about TEXT NOT NULL DEFAULT '', telephone TEXT NOT NULL DEFAULT '',"
+     " emailo TEXT NOT NULL DEFAULT '', website TEXT NOT NULL DEFAULT '',"
+     " skype TEXT NOT NULL DEFAULT '', info_ok TEXT NOT NULL DEFAULT '',"
+     " vk TEXT NOT NULL DEFAULT '', telegram TEXT NOT NULL DEFAULT '',"
+     " facebook TEXT NOT NULL DEFAULT '', twitter TEXT NOT NULL DEFAULT '',"
+     " instagramm TEXT NOT NULL DEFAULT '', youtube TEXT NOT NULL DEFAULT '')",
+     nullptr},
 };
 
 bool Exec(QSqlDatabase db, const QString& sql, QString* why) {

@@ -42,7 +42,7 @@ QString ShownAddress(const QHostAddress& address) {
 }  // namespace
 
 WebService::WebService(const ServerOptions& options, ClubDatabase& database)
-    : options_(options), stats_(database.Db()) {
+    : options_(options), stats_(database.Db()), accounts_(database.Db()) {
   const QDir data(options_.dataFolder);
   if (!QFile::exists(data.filePath("news.html"))) {
     QFile news(data.filePath("news.html"));
@@ -55,6 +55,9 @@ WebService::WebService(const ServerOptions& options, ClubDatabase& database)
 void WebService::Route() {
   http_.route("/stats", Method::Post, [this](const QHttpServerRequest& request) {
     return QHttpServerResponse(kText, stats_.Handle(FormBody::Parse(request.body())));
+  });
+  http_.route("/account", Method::Post, [this](const QHttpServerRequest& request) {
+    return QHttpServerResponse(kText, accounts_.Handle(FormBody::Parse(request.body())));
   });
   http_.route("/get_ip.php", Method::Get, [](const QHttpServerRequest& request) {
     return QHttpServerResponse(kText, ShownAddress(request.remoteAddress()).toLatin1());

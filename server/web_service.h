@@ -1,12 +1,13 @@
-// The club's web service over HTTP: the statistics endpoint, the configuration and news
-// pages, the outside address and the files offered for download. One line per request is
-// logged to standard error.
+// The club's web service over HTTP: the account and statistics endpoints, the
+// configuration and news pages, the outside address and the files offered for download.
+// One line per request is logged to standard error.
 #pragma once
 
 #include <QHttpServer>
 #include <QObject>
 #include <memory>
 
+#include "accounts.h"
 #include "club_database.h"
 #include "server_options.h"
 #include "world_stats.h"
@@ -27,6 +28,7 @@ class WebService {
   ServerOptions options_;
   QHttpServer http_;
   WorldStats stats_;
+  Accounts accounts_;
 };
 
 }  // namespace klondar::server
