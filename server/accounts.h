@@ -19,6 +19,8 @@ class Accounts {
   // (refused: no such member, a wrong password, fields no game sends), "error" (the store
   // failed), or "$" + a record.
   QByteArray Handle(const FormBody& form);
+  // The body's "nick=" is a member and its "pw=" that member's password.
+  bool SignedIn(const FormBody& form);
 
  private:
   QByteArray Create(const FormBody& form);
@@ -26,8 +28,6 @@ class Accounts {
   QByteArray MemberCount();
   QByteArray ReadInfo(const FormBody& form);
   QByteArray SaveInfo(const FormBody& form);
-  // The member's stored nick when the password is theirs.
-  bool SignedIn(const FormBody& form);
 
   QSqlDatabase db_;
 };

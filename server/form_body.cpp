@@ -10,9 +10,12 @@ namespace klondar::server {
 
 namespace {
 
-std::string Decode(QByteArray part) {
+QByteArray Raw(QByteArray part) {
   part.replace('+', ' ');
-  const QByteArray bytes = QByteArray::fromPercentEncoding(part);
+  return QByteArray::fromPercentEncoding(part);
+}
+
+std::string Utf8(const QByteArray& bytes) {
   return storage::Cp1251ToUtf8(std::string_view(bytes.constData(), bytes.size()));
 }
 
@@ -23,9 +26,9 @@ FormBody FormBody::Parse(const QByteArray& body) {
   for (const QByteArray& field : body.split('&')) {
     const qsizetype equals = field.indexOf('=');
     if (equals <= 0) continue;
-    std::string name = Decode(field.left(equals));
+    std::string name = Utf8(Raw(field.left(equals)));
     if (form.Has(name)) continue;
-    form.fields_.emplace_back(std::move(name), Decode(field.mid(equals + 1)));
+    form.fields_.emplace_back(std::move(name), Raw(field.mid(equals + 1)));
   }
   return form;
 }
@@ -35,11 +38,17 @@ bool FormBody::Has(const std::string& name) const {
                      [&name](const auto& field) { return field.first == name; });
 }
 
-std::optional<std::string> FormBody::Text(const std::string& name) const {
+std::optional<QByteArray> FormBody::Bytes(const std::string& name) const {
   for (const auto& [fieldName, value] : fields_) {
     if (fieldName == name) return value;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> FormBody::Text(const std::string& name) const {
+  const std::optional<QByteArray> bytes = Bytes(name);
+  if (!bytes) return std::nullopt;
+  return Utf8(*bytes);
 }
 
 std::optional<std::int32_t> FormBody::Number(const std::string& name) const {

@@ -19,12 +19,14 @@ class FormBody {
 
   bool Has(const std::string& name) const;
   std::optional<std::string> Text(const std::string& name) const;
+  // The value's bytes as sent, for a value that is no text (a picture).
+  std::optional<QByteArray> Bytes(const std::string& name) const;
   // A whole decimal number that fits 32 bits, optionally negative; nothing else.
   std::optional<std::int32_t> Number(const std::string& name) const;
   std::size_t Size() const { return fields_.size(); }
 
  private:
-  std::vector<std::pair<std::string, std::string>> fields_;
+  std::vector<std::pair<std::string, QByteArray>> fields_;  // names in UTF-8, raw values
 };
 
 }  // namespace klondar::server

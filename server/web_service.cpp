@@ -42,7 +42,10 @@ QString ShownAddress(const QHostAddress& address) {
 }  // namespace
 
 WebService::WebService(const ServerOptions& options, ClubDatabase& database)
-    : options_(options), stats_(database.Db()), accounts_(database.Db()) {
+    : options_(options),
+      stats_(database.Db()),
+      accounts_(database.Db()),
+      photos_(QDir(options.dataFolder).filePath("photos"), accounts_) {
   const QDir data(options_.dataFolder);
   if (!QFile::exists(data.filePath("news.html"))) {
     QFile news(data.filePath("news.html"));
@@ -58,6 +61,14 @@ void WebService::Route() {
   });
   http_.route("/account", Method::Post, [this](const QHttpServerRequest& request) {
     return QHttpServerResponse(kText, accounts_.Handle(FormBody::Parse(request.body())));
+  });
+  http_.route("/photos/<arg>", Method::Get, [this](const QString& name) {
+    const std::optional<QByteArray> photo = photos_.Read(name);
+    if (!photo) return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
+    return QHttpServerResponse("image/jpeg", *photo);
+  });
+  http_.route("/photos", Method::Post, [this](const QHttpServerRequest& request) {
+    return QHttpServerResponse(kText, photos_.Upload(FormBody::Parse(request.body())));
   });
   http_.route("/get_ip.php", Method::Get, [](const QHttpServerRequest& request) {
     return QHttpServerResponse(kText, ShownAddress(request.remoteAddress()).toLatin1());

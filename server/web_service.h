@@ -9,6 +9,7 @@
 
 #include "accounts.h"
 #include "club_database.h"
+#include "photos.h"
 #include "server_options.h"
 #include "world_stats.h"
 
@@ -29,6 +30,7 @@ class WebService {
   QHttpServer http_;
   WorldStats stats_;
   Accounts accounts_;
+  Photos photos_;
 };
 
 }  // namespace klondar::server

@@ -1,6 +1,8 @@
 // The account endpoint of a running klondar-server, with the game's wire formats.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "account_fields.h"
@@ -94,6 +96,40 @@ TEST_F(AccountsTest, WhatNoGameSendsIsRefusedAndNothingIsStored) {
     EXPECT_EQ(Account(fields), "no") << fields.join('&').toStdString();
   }
   EXPECT_EQ(Account({"label1=0"}), "$0");
+}
+
+QByteArray Picture(int width, int height, const char* format) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(Qt::darkCyan);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format);
+  return bytes;
+}
+
+TEST_F(AccountsTest, AMemberReplacesTheirPhotoAndAnybodyReadsIt) {
+  ASSERT_EQ(Account(NewAccount("Anna", "secret1")), "ok");
+  const auto upload = [this](const QString& password, const QByteArray& picture) {
+    return server_
+        ->Post("/photos",
+               "nick=Anna&pw=" + password.toLatin1() + "&photo=" + picture.toPercentEncoding())
+        .body;
+  };
+  const QByteArray photo = Picture(200, 250, "JPG");
+  EXPECT_EQ(upload("wrong1", photo), "no");
+  EXPECT_EQ(upload("secret1", Picture(100, 100, "JPG")), "no");
+  EXPECT_EQ(upload("secret1", Picture(200, 250, "PNG")), "no");
+  EXPECT_EQ(upload("secret1", "not a picture"), "no");
+  EXPECT_EQ(server_->Get("/photos/Anna.jpg").status, 404);
+  EXPECT_EQ(upload("secret1", photo), "ok");
+  const RunningServer::Reply read = server_->Get("/photos/Anna.jpg");
+  EXPECT_EQ(read.status, 200);
+  EXPECT_EQ(read.body, photo);
+  EXPECT_EQ(server_->Get("/photos/anna.jpg").body, photo);
+  for (const char* path : {"/photos/Boris.jpg", "/photos/Anna.png", "/photos/..%2Fclub.sqlite"}) {
+    EXPECT_EQ(server_->Get(path).status, 404) << path;
+  }
 }
 
 TEST(AccountFields, TheLampsOfTheAccountDialog) {

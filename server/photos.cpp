@@ -1,0 +1,53 @@
+#include "photos.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QSaveFile>
+
+#include "account_fields.h"
+
+namespace klondar::server {
+
+Photos::Photos(QString folder, Accounts& accounts)
+    : folder_(std::move(folder)), accounts_(accounts) {
+  QDir().mkpath(folder_);
+}
+
+QString Photos::PathOf(const QString& nick) const {
+  // Nicks pass the account checks (letters, digits and a few marks, no "/"), so the name
+  // cannot leave the folder; the key is the nick as the store keys it.
+  return QDir(folder_).filePath(nick.toLower() + ".jpg");
+}
+
+std::optional<QByteArray> Photos::Read(const QString& fileName) const {
+  if (!fileName.endsWith(".jpg")) return std::nullopt;
+  const QString nick = fileName.chopped(4);
+  if (CheckAccountField(FieldKind::kNick, nick.toStdString()) != FieldCheck::kValid) {
+    return std::nullopt;
+  }
+  QFile file(PathOf(nick));
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return file.readAll();
+}
+
+QByteArray Photos::Upload(const FormBody& form) {
+  if (!accounts_.SignedIn(form)) return "no";
+  std::optional<QByteArray> bytes = form.Bytes("photo");
+  if (!bytes || bytes->isEmpty() || bytes->size() > kLargestPhoto) return "no";
+  QByteArray jpeg = std::move(*bytes);
+  QBuffer buffer(&jpeg);
+  QImageReader reader(&buffer);
+  if (reader.format() != "jpeg" || reader.size() != QSize(kPhotoWidth, kPhotoHeight) ||
+      reader.read().isNull()) {
+    return "no";
+  }
+  QSaveFile file(PathOf(QString::fromStdString(form.Text("nick").value_or(""))));
+  if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size() || !file.commit()) {
+    return "error";
+  }
+  return "ok";
+}
+
+}  // namespace klondar::server
