@@ -43,6 +43,16 @@ const char* const kMigrations[][2] = {
      " facebook TEXT NOT NULL DEFAULT '', twitter TEXT NOT NULL DEFAULT '',"
      " instagramm TEXT NOT NULL DEFAULT '', youtube TEXT NOT NULL DEFAULT '')",
      nullptr},
+    // 3: an account's rated games: games counted, best cycle, rating, cycles, games of the
+    // current cycle and its total, two reserved values, and whether a rated game is open.
+    {"CREATE TABLE game_stats ("
+     " nick_key TEXT PRIMARY KEY REFERENCES accounts (nick_key),"
+     " kon BIGINT NOT NULL DEFAULT 0, best BIGINT NOT NULL DEFAULT 0,"
+     " rating DOUBLE PRECISION NOT NULL DEFAULT 0, sessions BIGINT NOT NULL DEFAULT 0,"
+     " konl BIGINT NOT NULL DEFAULT 0, score BIGINT NOT NULL DEFAULT 0,"
+     " r1 BIGINT NOT NULL DEFAULT 0, r2 TEXT NOT NULL DEFAULT '#',"
+     " rated_open INTEGER NOT NULL DEFAULT 0)",
+     nullptr},
 };
 
 bool Exec(QSqlDatabase db, const QString& sql, QString* why) {

@@ -45,6 +45,7 @@ WebService::WebService(const ServerOptions& options, ClubDatabase& database)
     : options_(options),
       stats_(database.Db()),
       accounts_(database.Db()),
+      gameStats_(database.Db(), accounts_),
       photos_(QDir(options.dataFolder).filePath("photos"), accounts_) {
   const QDir data(options_.dataFolder);
   if (!QFile::exists(data.filePath("news.html"))) {
@@ -60,7 +61,9 @@ void WebService::Route() {
     return QHttpServerResponse(kText, stats_.Handle(FormBody::Parse(request.body())));
   });
   http_.route("/account", Method::Post, [this](const QHttpServerRequest& request) {
-    return QHttpServerResponse(kText, accounts_.Handle(FormBody::Parse(request.body())));
+    const FormBody form = FormBody::Parse(request.body());
+    return QHttpServerResponse(
+        kText, GameStats::Handles(form) ? gameStats_.Handle(form) : accounts_.Handle(form));
   });
   http_.route("/photos/<arg>", Method::Get, [this](const QString& name) {
     const std::optional<QByteArray> photo = photos_.Read(name);

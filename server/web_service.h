@@ -9,6 +9,7 @@
 
 #include "accounts.h"
 #include "club_database.h"
+#include "game_stats.h"
 #include "photos.h"
 #include "server_options.h"
 #include "world_stats.h"
@@ -30,6 +31,7 @@ class WebService {
   QHttpServer http_;
   WorldStats stats_;
   Accounts accounts_;
+  GameStats gameStats_;
   Photos photos_;
 };
 
