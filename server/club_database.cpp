@@ -13,7 +13,7 @@ namespace klondar::server {
 namespace {
 
 // Migration N brings the schema from version N - 1 to N. Only ever append.
-const char* const kMigrations[][2] = {
+const char* const kMigrations[][3] = {
     // 1: the world statistics of each game, one row per game code.
     {"CREATE TABLE world_stats ("
      " gid INTEGER PRIMARY KEY,"
@@ -53,6 +53,14 @@ const char* const kMigrations[][2] = {
      " r1 BIGINT NOT NULL DEFAULT 0, r2 TEXT NOT NULL DEFAULT '#',"
      " rated_open INTEGER NOT NULL DEFAULT 0)",
      nullptr},
+    // 4: the results tables (cycle totals by table number, and the chat as table 100, whose
+    // scores are the messages' numbers, each used once).
+    {"CREATE TABLE records ("
+     " gid INTEGER NOT NULL, score BIGINT NOT NULL, nick TEXT NOT NULL, country TEXT NOT NULL,"
+     " city TEXT NOT NULL, r07 TEXT NOT NULL, r08 TEXT NOT NULL, r09 TEXT NOT NULL,"
+     " r10 TEXT NOT NULL, written_at BIGINT NOT NULL)",
+     "CREATE INDEX records_by_score ON records (gid, score)",
+     "CREATE UNIQUE INDEX chat_numbers ON records (score) WHERE gid = 100"},
 };
 
 bool Exec(QSqlDatabase db, const QString& sql, QString* why) {

@@ -46,7 +46,8 @@ WebService::WebService(const ServerOptions& options, ClubDatabase& database)
       stats_(database.Db()),
       accounts_(database.Db()),
       gameStats_(database.Db(), accounts_),
-      photos_(QDir(options.dataFolder).filePath("photos"), accounts_) {
+      photos_(QDir(options.dataFolder).filePath("photos"), accounts_),
+      results_(database.Db()) {
   const QDir data(options_.dataFolder);
   if (!QFile::exists(data.filePath("news.html"))) {
     QFile news(data.filePath("news.html"));
@@ -64,6 +65,10 @@ void WebService::Route() {
     const FormBody form = FormBody::Parse(request.body());
     return QHttpServerResponse(
         kText, GameStats::Handles(form) ? gameStats_.Handle(form) : accounts_.Handle(form));
+  });
+  http_.route("/results", Method::Post, [this](const QHttpServerRequest& request) {
+    return QHttpServerResponse(
+        kText, results_.Handle(FormBody::Parse(request.body()), request.remoteAddress()));
   });
   http_.route("/photos/<arg>", Method::Get, [this](const QString& name) {
     const std::optional<QByteArray> photo = photos_.Read(name);

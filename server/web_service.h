@@ -11,6 +11,7 @@
 #include "club_database.h"
 #include "game_stats.h"
 #include "photos.h"
+#include "results_store.h"
 #include "server_options.h"
 #include "world_stats.h"
 
@@ -33,6 +34,7 @@ class WebService {
   Accounts accounts_;
   GameStats gameStats_;
   Photos photos_;
+  ResultsStore results_;
 };
 
 }  // namespace klondar::server
