@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "account_fields.h"
-#include "running_server.h"
+#include "server_fixture.h"
 #include "storage/cp1251.h"
 
 namespace klondar::server::testing {
@@ -26,23 +26,16 @@ QStringList Info(const QString& nick, const QString& password, const QString& ab
           "youtube=",      "pw=" + password};
 }
 
-class AccountsTest : public ::testing::Test {
+class AccountsTest : public ServerTest {
  protected:
-  void SetUp() override {
-    server_ = std::make_unique<RunningServer>(data_.path());
-    ASSERT_NE(server_->Port(), 0) << server_->Log().toStdString();
-  }
   QByteArray Account(const QStringList& fields) {
     const RunningServer::Reply reply = server_->Post("/account", FormOf(fields));
     EXPECT_EQ(reply.status, 200);
     return reply.body;
   }
-
-  QTemporaryDir data_;
-  std::unique_ptr<RunningServer> server_;
 };
 
-TEST_F(AccountsTest, CreateSignInCountAndContacts) {
+TEST_P(AccountsTest, CreateSignInCountAndContacts) {
   EXPECT_EQ(Account({"label1=0"}), "$0");
   EXPECT_EQ(Account(NewAccount("Anna", "secret1")), "ok");
   // The nick is the member's whatever the case of its letters.
@@ -71,7 +64,7 @@ TEST_F(AccountsTest, CreateSignInCountAndContacts) {
   EXPECT_EQ(Account({"nick=Nobody", "labelinforead=0"}), "no");
 }
 
-TEST_F(AccountsTest, WhatNoGameSendsIsRefusedAndNothingIsStored) {
+TEST_P(AccountsTest, WhatNoGameSendsIsRefusedAndNothingIsStored) {
   const auto with = [](QStringList fields, const QString& name, const QString& value) {
     for (QString& field : fields) {
       if (field.startsWith(name + "=")) field = name + "=" + value;
@@ -108,7 +101,7 @@ QByteArray Picture(int width, int height, const char* format) {
   return bytes;
 }
 
-TEST_F(AccountsTest, AMemberReplacesTheirPhotoAndAnybodyReadsIt) {
+TEST_P(AccountsTest, AMemberReplacesTheirPhotoAndAnybodyReadsIt) {
   ASSERT_EQ(Account(NewAccount("Anna", "secret1")), "ok");
   const auto upload = [this](const QString& password, const QByteArray& picture) {
     return server_
@@ -158,6 +151,8 @@ TEST(AccountFields, TheLampsOfTheAccountDialog) {
     EXPECT_EQ(CheckAccountField(c.kind, c.text), c.expected) << c.text;
   }
 }
+
+KLONDAR_ON_BOTH_STORES(AccountsTest);
 
 }  // namespace
 }  // namespace klondar::server::testing

@@ -4,7 +4,7 @@
 
 #include <QTemporaryDir>
 
-#include "running_server.h"
+#include "server_fixture.h"
 #include "storage/cp1251.h"
 
 namespace klondar::server::testing {
@@ -37,11 +37,11 @@ QStringList SaveFields(const QString& nick, const QString& password, const Count
           "crdkl2R2=#"};
 }
 
-class GameStatsTest : public ::testing::Test {
+class GameStatsTest : public ServerTest {
  protected:
   void SetUp() override {
-    server_ = std::make_unique<RunningServer>(data_.path());
-    ASSERT_NE(server_->Port(), 0) << server_->Log().toStdString();
+    ServerTest::SetUp();
+    if (IsSkipped()) return;
     for (const char* nick : {"Anna", "Boris"}) {
       ASSERT_EQ(Post({QString("nick=") + nick, "pw=secret1", "city=Томск", "country1=Russia",
                       "country2=1-001", "sex=F", "email=a@b.ru", "dater=12.12.2026", "R01=xxx",
@@ -87,12 +87,9 @@ class GameStatsTest : public ::testing::Test {
     }
     return c;
   }
-
-  QTemporaryDir data_;
-  std::unique_ptr<RunningServer> server_;
 };
 
-TEST_F(GameStatsTest, RatedGamesStartAndEndAsTheGameCountsThem) {
+TEST_P(GameStatsTest, RatedGamesStartAndEndAsTheGameCountsThem) {
   EXPECT_EQ(Post({"nick=Anna", "pw=secret1", "crdkl2best=0"}), "$0 0 0 0 0 0 0 #");
   ASSERT_EQ(Save("Anna", Started(Read("Anna"))), "ok");
   EXPECT_NEAR(Read("Anna").rating, -499.96, 1e-6);
@@ -127,7 +124,7 @@ TEST_F(GameStatsTest, RatedGamesStartAndEndAsTheGameCountsThem) {
                                        QByteArray::number(rating, 'f', 5) + "*");
 }
 
-TEST_F(GameStatsTest, ACycleOfTwentyFiveGamesClosesWithItsBest) {
+TEST_P(GameStatsTest, ACycleOfTwentyFiveGamesClosesWithItsBest) {
   int total = 0;
   for (int game = 1; game <= 25; ++game) {
     ASSERT_EQ(Save("Boris", Started(Read("Boris"), true)), "ok") << game;
@@ -148,6 +145,8 @@ TEST_F(GameStatsTest, ACycleOfTwentyFiveGamesClosesWithItsBest) {
   early.sessions += 1;
   EXPECT_EQ(Save("Boris", early), "no") << "a cycle closes at its 25th game only";
 }
+
+KLONDAR_ON_BOTH_STORES(GameStatsTest);
 
 }  // namespace
 }  // namespace klondar::server::testing

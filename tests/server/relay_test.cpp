@@ -8,7 +8,7 @@
 
 #include "duel/deal_message.h"
 #include "duel/read_split.h"
-#include "running_server.h"
+#include "server_fixture.h"
 
 namespace klondar::server::testing {
 namespace {
@@ -47,11 +47,11 @@ struct Seat {
   QByteArray received;
 };
 
-class RelayTest : public ::testing::Test {
+class RelayTest : public ServerTest {
  protected:
   void SetUp() override {
-    server_ = std::make_unique<RunningServer>(data_.path());
-    ASSERT_NE(server_->Port(), 0) << server_->Log().toStdString();
+    ServerTest::SetUp();
+    if (IsSkipped()) return;
     base_ = server_->RelayBase();
   }
   quint16 Table(int table) const { return static_cast<quint16>(base_ + table); }
@@ -71,11 +71,9 @@ class RelayTest : public ::testing::Test {
   }
 
   quint16 base_ = 0;
-  QTemporaryDir data_;
-  std::unique_ptr<RunningServer> server_;
 };
 
-TEST_F(RelayTest, DealsToBothSeatsAndForwardsEveryBlock) {
+TEST_P(RelayTest, DealsToBothSeatsAndForwardsEveryBlock) {
   auto [one, two] = SitDown(3);
   one->Say("t000");
   EXPECT_EQ(two->Take(20), QByteArray::fromStdString(duel::FrameForRelay("t000", 1)));
@@ -95,7 +93,7 @@ TEST_F(RelayTest, DealsToBothSeatsAndForwardsEveryBlock) {
   EXPECT_TRUE(two->Await(1, 200).isEmpty());
 }
 
-TEST_F(RelayTest, LeavingTimeOutsAndStrangers) {
+TEST_P(RelayTest, LeavingTimeOutsAndStrangers) {
   {
     // "disA" and a closed connection both tell the other player "a".
     auto [one, two] = SitDown(1);
@@ -131,6 +129,9 @@ TEST_F(RelayTest, LeavingTimeOutsAndStrangers) {
   EXPECT_EQ(duel::RelayBlockMessage(one->Take(20).toStdString()), "a");
   EXPECT_TRUE(server_->Log().contains("spoke for another seat"));
 }
+
+// The relay keeps nothing in the store: one store is enough.
+INSTANTIATE_TEST_SUITE_P(Store, RelayTest, ::testing::Values(Store::kSqlite), StoreName);
 
 }  // namespace
 }  // namespace klondar::server::testing

@@ -3,7 +3,7 @@
 
 #include <QTemporaryDir>
 
-#include "running_server.h"
+#include "server_fixture.h"
 #include "storage/cp1251.h"
 
 namespace klondar::server::testing {
@@ -21,21 +21,14 @@ QStringList Entry(int gid, int score, const QString& nick, const QString& r10) {
           "R10=" + r10 + "*"};
 }
 
-class ResultsStoreTest : public ::testing::Test {
+class ResultsStoreTest : public ServerTest {
  protected:
-  void SetUp() override {
-    server_ = std::make_unique<RunningServer>(data_.path());
-    ASSERT_NE(server_->Port(), 0) << server_->Log().toStdString();
-  }
   QByteArray Post(const QStringList& fields) {
     return server_->Post("/results", FormOf(fields)).body;
   }
-
-  QTemporaryDir data_;
-  std::unique_ptr<RunningServer> server_;
 };
 
-TEST_F(ResultsStoreTest, CycleTablesListTheTenBestAndTellThePlace) {
+TEST_P(ResultsStoreTest, CycleTablesListTheTenBestAndTellThePlace) {
   EXPECT_EQ(Post({"gid=37"}), "");
   EXPECT_EQ(Post({"rgid=37"}), "$0");
   EXPECT_EQ(Post(Entry(37, 300, "Anna", "x")), "$1");
@@ -63,7 +56,7 @@ TEST_F(ResultsStoreTest, CycleTablesListTheTenBestAndTellThePlace) {
   EXPECT_EQ(Post({"rgid=37"}), "$13");
 }
 
-TEST_F(ResultsStoreTest, ChatMessagesAreNumberedByTheStoreAndPacedPerPoster) {
+TEST_P(ResultsStoreTest, ChatMessagesAreNumberedByTheStoreAndPacedPerPoster) {
   EXPECT_EQ(Post(Entry(100, 1, "Anna", "Hello_all")), "$1");
   // A poster who counted wrong still gets the next number; a second post at once waits.
   EXPECT_EQ(Post(Entry(100, 1, "Anna", "again")), "no");
@@ -71,6 +64,8 @@ TEST_F(ResultsStoreTest, ChatMessagesAreNumberedByTheStoreAndPacedPerPoster) {
   EXPECT_EQ(list, "$1 100 1 Anna 1-001 Omsk M 5.7f 12:00_12.12.2026_Klondar Hello_all*");
   EXPECT_EQ(Post(Entry(100, 1, "Anna", QString(81, 'x'))), "no") << "too long";
 }
+
+KLONDAR_ON_BOTH_STORES(ResultsStoreTest);
 
 }  // namespace
 }  // namespace klondar::server::testing

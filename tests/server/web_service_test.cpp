@@ -5,9 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "running_server.h"
+#include "server_fixture.h"
 #include "storage/cp1251.h"
-#include "throwaway_postgres.h"
 
 namespace klondar::server::testing {
 namespace {
@@ -23,34 +22,15 @@ QByteArray Zeros(int count) {
   return zeros.join(' ');
 }
 
-enum class Store { kSqlite, kPostgres };
-
-// Every test runs against the embedded SQLite store and against a PostgreSQL of its own.
-class WebServiceTest : public ::testing::TestWithParam<Store> {
+class WebServiceTest : public ServerTest {
  protected:
-  void SetUp() override {
-    if (GetParam() == Store::kPostgres) {
-      postgres_ = std::make_unique<ThrowawayPostgres>();
-      if (postgres_->Url().isEmpty()) {
-        GTEST_SKIP() << "no PostgreSQL for this run: " << postgres_->Problem().toStdString();
-      }
-      storeOptions_ = {"--database", postgres_->Url()};
-    }
-    server_ = std::make_unique<RunningServer>(data_.path(),
-                                              storeOptions_ + QStringList{"--chat-paused", "yes"});
-    ASSERT_NE(server_->Port(), 0) << server_->Log().toStdString();
-  }
+  void SetUp() override { Start({"--chat-paused", "yes"}); }
 
   QByteArray Stats(const QStringList& fields) {
     const RunningServer::Reply reply = server_->Post("/stats", FormOf(fields));
     EXPECT_EQ(reply.status, 200);
     return reply.body;
   }
-
-  std::unique_ptr<ThrowawayPostgres> postgres_;
-  QStringList storeOptions_;
-  QTemporaryDir data_;
-  std::unique_ptr<RunningServer> server_;
 };
 
 TEST_P(WebServiceTest, WorldStatisticsCountStartsLikesAndGames) {
@@ -124,18 +104,12 @@ TEST_P(WebServiceTest, PagesAddressAndDownloads) {
 
 TEST_P(WebServiceTest, TheStoreOutlivesTheServer) {
   EXPECT_EQ(Stats({"gid=37", "stat1=1", "stat2=1"}), "$ok");
-  server_.reset();
   // The second start finds its schema and its counts; the migrations do not run again.
-  server_ = std::make_unique<RunningServer>(data_.path(), storeOptions_);
-  ASSERT_NE(server_->Port(), 0) << server_->Log().toStdString();
+  Start();
   EXPECT_TRUE(Stats({"gid=37"}).startsWith("$1 1 0 "));
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, WebServiceTest,
-                         ::testing::Values(Store::kSqlite, Store::kPostgres),
-                         [](const ::testing::TestParamInfo<Store>& info) {
-                           return info.param == Store::kSqlite ? "SQLite" : "PostgreSQL";
-                         });
+KLONDAR_ON_BOTH_STORES(WebServiceTest);
 
 }  // namespace
 }  // namespace klondar::server::testing
