@@ -66,6 +66,8 @@ QByteArray Accounts::Handle(const FormBody& form) {
   if (form.Has("label1")) return MemberCount();
   if (form.Has("labelinforead")) return ReadInfo(form);
   if (form.Has("labelinfosave")) return SaveInfo(form);
+  if (form.Has("labelvelsave")) return CreditAward(form);
+  if (form.Has("labelvelread")) return Balance(form);
   if (form.Has("label0")) return Read(form);
   if (form.Has("dater")) return Create(form);
   return kRefused;
@@ -172,6 +174,23 @@ QByteArray Accounts::SaveInfo(const FormBody& form) {
   for (const QVariant& value : values) query.addBindValue(value);
   query.addBindValue(Key(Value(form, "nick")));
   return query.exec() ? kDone : kFailed;
+}
+
+QByteArray Accounts::CreditAward(const FormBody& form) {
+  if (!SignedIn(form)) return kRefused;
+  QSqlQuery query(db_);
+  query.prepare("UPDATE accounts SET r04 = r04 + vels_due, vels_due = 0 WHERE nick_key = ?");
+  query.addBindValue(Key(Value(form, "nick")));
+  return query.exec() ? kDone : kFailed;
+}
+
+QByteArray Accounts::Balance(const FormBody& form) {
+  QSqlQuery query(db_);
+  query.prepare("SELECT r04 FROM accounts WHERE nick_key = ?");
+  query.addBindValue(Key(Value(form, "nick")));
+  if (!query.exec()) return kFailed;
+  if (!query.next()) return kRefused;
+  return "$" + QByteArray::number(query.value(0).toLongLong());
 }
 
 }  // namespace klondar::server

@@ -1,7 +1,8 @@
 // The account endpoint's operations on the club's members: creating an account, reading
 // it with its password, the number of members, and the contact details. The operation is
-// told by its marker field ("label0", "label1", "labelinforead", "labelinfosave"); a body
-// with the registration date ("dater") creates an account.
+// told by its marker field ("label0", "label1", "labelinforead", "labelinfosave",
+// "labelvelsave", "labelvelread"); a body with the registration date ("dater") creates an
+// account.
 #pragma once
 
 #include <QByteArray>
@@ -28,6 +29,10 @@ class Accounts {
   QByteArray MemberCount();
   QByteArray ReadInfo(const FormBody& form);
   QByteArray SaveInfo(const FormBody& form);
+  // The club currency: the balance is the account's R04; crediting takes what the store
+  // awarded for cycle places, whatever amount the request names.
+  QByteArray CreditAward(const FormBody& form);
+  QByteArray Balance(const FormBody& form);
 
   QSqlDatabase db_;
 };

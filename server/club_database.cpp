@@ -61,6 +61,10 @@ const char* const kMigrations[][3] = {
      " r10 TEXT NOT NULL, written_at BIGINT NOT NULL)",
      "CREATE INDEX records_by_score ON records (gid, score)",
      "CREATE UNIQUE INDEX chat_numbers ON records (score) WHERE gid = 100"},
+    // 5: the club currency: an account's balance is its R04; a rated cycle just closed may
+    // enter its table once, and the award of the place it reached waits to be credited.
+    {"ALTER TABLE game_stats ADD COLUMN cycle_pending INTEGER NOT NULL DEFAULT 0",
+     "ALTER TABLE accounts ADD COLUMN vels_due BIGINT NOT NULL DEFAULT 0", nullptr},
 };
 
 bool Exec(QSqlDatabase db, const QString& sql, QString* why) {

@@ -74,8 +74,8 @@ QByteArray GameStats::Handle(const FormBody& form) {
 std::optional<GameStats::Stats> GameStats::Load(const QString& key) {
   QSqlQuery query(db_);
   query.prepare(
-      "SELECT kon, best, rating, sessions, konl, score, r1, r2, rated_open FROM game_stats "
-      "WHERE nick_key = ?");
+      "SELECT kon, best, rating, sessions, konl, score, r1, r2, rated_open, cycle_pending "
+      "FROM game_stats WHERE nick_key = ?");
   query.addBindValue(key);
   if (!query.exec()) return std::nullopt;
   Stats stats;
@@ -89,6 +89,7 @@ std::optional<GameStats::Stats> GameStats::Load(const QString& key) {
     stats.r1 = query.value(6).toLongLong();
     stats.r2 = query.value(7).toString();
     stats.open = query.value(8).toInt() != 0;
+    stats.cyclePending = query.value(9).toInt() != 0;
   }
   return stats;
 }
@@ -118,7 +119,7 @@ QByteArray GameStats::Save(const FormBody& form) {
       r2.size() > 10 || r2.contains(' ')) {
     return kRefused;
   }
-  now = {*kon, *best, *ses, *konl, *score, *r1, *rating, r2, false};
+  now = {*kon, *best, *ses, *konl, *score, *r1, *rating, r2, false, old->cyclePending};
   const double change = ResultSum(now.rating, now.kon) - ResultSum(old->rating, old->kon);
   // Ratings travel rounded; the sum they imply is as exact as the rounding times the games.
   const double tolerance = 0.01 * static_cast<double>(now.kon) + 1;
@@ -143,20 +144,23 @@ QByteArray GameStats::Save(const FormBody& form) {
         std::llabs(now.score) > kCycleGames * static_cast<qint64>(kLargestResult)) {
       return kRefused;
     }
+    if (cycleDone) now.cyclePending = true;
   } else {
     return kRefused;
   }
   QSqlQuery query(db_);
   query.prepare(
       "INSERT INTO game_stats (nick_key, kon, best, rating, sessions, konl, score, r1, r2, "
-      "rated_open) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (nick_key) DO UPDATE SET "
+      "rated_open, cycle_pending) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+      "ON CONFLICT (nick_key) DO UPDATE SET "
       "kon = excluded.kon, best = excluded.best, rating = excluded.rating, "
       "sessions = excluded.sessions, konl = excluded.konl, score = excluded.score, "
-      "r1 = excluded.r1, r2 = excluded.r2, rated_open = excluded.rated_open");
+      "r1 = excluded.r1, r2 = excluded.r2, rated_open = excluded.rated_open, "
+      "cycle_pending = excluded.cycle_pending");
   for (const QVariant& value :
        {QVariant(Key(form)), QVariant(now.kon), QVariant(now.best), QVariant(now.rating),
         QVariant(now.sessions), QVariant(now.konl), QVariant(now.score), QVariant(now.r1),
-        QVariant(now.r2), QVariant(now.open ? 1 : 0)}) {
+        QVariant(now.r2), QVariant(now.open ? 1 : 0), QVariant(now.cyclePending ? 1 : 0)}) {
     query.addBindValue(value);
   }
   return query.exec() ? "ok" : kFailed;

@@ -27,6 +27,7 @@ class GameStats {
     double rating = 0;
     QString r2 = "#";
     bool open = false;
+    bool cyclePending = false;  // a closed cycle not yet entered in its results table
   };
   std::optional<Stats> Load(const QString& key);
   QByteArray Read(const FormBody& form);

@@ -98,6 +98,8 @@ QByteArray ResultsStore::Write(int gid, const FormBody& form, const QHostAddress
       !Word(r10, chat ? kLongestMessage : kLongestValue)) {
     return kRefused;
   }
+  const bool accountCycle = gid > kAccountTables;
+  if (accountCycle && !ClaimCycle(form, *score)) return kRefused;
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
   if (chat) {
     const QString poster = sender.toString();
@@ -133,7 +135,31 @@ QByteArray ResultsStore::Write(int gid, const FormBody& form, const QHostAddress
   place.addBindValue(*score);
   if (!place.exec() || !place.next()) return kFailed;
   const qint64 reached = place.value(0).toLongLong() + 1;
+  if (accountCycle && !Award(nick, reached)) return kFailed;
   return "$" + QByteArray::number(reached <= kListSize ? reached : 0);
+}
+
+bool ResultsStore::ClaimCycle(const FormBody& form, qint64 score) {
+  if (!accounts_.SignedIn(form)) return false;
+  // One statement, so that a cycle cannot be entered twice by two requests at once.
+  QSqlQuery claim(db_);
+  claim.prepare(
+      "UPDATE game_stats SET cycle_pending = 0 WHERE nick_key = ? AND cycle_pending = 1 "
+      "AND best >= ?");
+  claim.addBindValue(Value(form, "nick").toLower());
+  claim.addBindValue(score);
+  return claim.exec() && claim.numRowsAffected() == 1;
+}
+
+bool ResultsStore::Award(const QString& nick, qint64 place) {
+  // The club currency for the place the store gave: 25 for the first, 10 up to the tenth.
+  const qint64 award = place == 1 ? 25 : (place <= kListSize ? 10 : 0);
+  if (award == 0) return true;
+  QSqlQuery query(db_);
+  query.prepare("UPDATE accounts SET vels_due = vels_due + ? WHERE nick_key = ?");
+  query.addBindValue(award);
+  query.addBindValue(nick.toLower());
+  return query.exec();
 }
 
 }  // namespace klondar::server

@@ -9,15 +9,18 @@
 #include <QHostAddress>
 #include <QSqlDatabase>
 
+#include "accounts.h"
 #include "form_body.h"
 
 namespace klondar::server {
 
 inline constexpr int kChatTable = 100;
+// Tables above this one hold rated accounts' cycles (the game's code + 300).
+inline constexpr int kAccountTables = 300;
 
 class ResultsStore {
  public:
-  explicit ResultsStore(QSqlDatabase db) : db_(std::move(db)) {}
+  ResultsStore(QSqlDatabase db, Accounts& accounts) : db_(std::move(db)), accounts_(accounts) {}
 
   // sender: the poster's address, for the chat's rate limit.
   QByteArray Handle(const FormBody& form, const QHostAddress& sender);
@@ -26,8 +29,13 @@ class ResultsStore {
   QByteArray List(int gid, const QString& nick, const QString& city, bool own);
   QByteArray Count(int gid);
   QByteArray Write(int gid, const FormBody& form, const QHostAddress& sender);
+  // A rated account's cycle enters its table once, with its password, and not above the
+  // best cycle the account has closed.
+  bool ClaimCycle(const FormBody& form, qint64 score);
+  bool Award(const QString& nick, qint64 place);
 
   QSqlDatabase db_;
+  Accounts& accounts_;
   QHash<QString, qint64> lastPost_;  // the chat's posters by address: when they last posted
 };
 

@@ -47,7 +47,7 @@ WebService::WebService(const ServerOptions& options, ClubDatabase& database)
       accounts_(database.Db()),
       gameStats_(database.Db(), accounts_),
       photos_(QDir(options.dataFolder).filePath("photos"), accounts_),
-      results_(database.Db()) {
+      results_(database.Db(), accounts_) {
   const QDir data(options_.dataFolder);
   if (!QFile::exists(data.filePath("news.html"))) {
     QFile news(data.filePath("news.html"));

@@ -137,6 +137,28 @@ TEST_P(GameStatsTest, ACycleOfTwentyFiveGamesClosesWithItsBest) {
   EXPECT_EQ(done.score, 0);
   EXPECT_EQ(done.sessions, 1);
   EXPECT_EQ(done.best, 250);
+
+  // The closed cycle enters the rated accounts' table once, with the member's password and
+  // no higher than its best; the place's award is the store's, whatever amount is asked.
+  const auto entry = [](int score, const QString& password) {
+    QStringList fields = {
+        "gid=337", "nick=Boris", "city=Omsk", "country=Russia", "score=" + QString::number(score),
+        "R7=M",    "R8=5.7f",    "R9=x",      "R10=x*"};
+    if (!password.isEmpty()) fields << "pw=" + password;
+    return fields;
+  };
+  const auto results = [this](const QStringList& fields) {
+    return server_->Post("/results", FormOf(fields)).body;
+  };
+  EXPECT_EQ(results(entry(250, "")), "no");
+  EXPECT_EQ(results(entry(999, "secret1")), "no");
+  EXPECT_EQ(results(entry(250, "secret1")), "$1");
+  EXPECT_EQ(results(entry(250, "secret1")), "no") << "a cycle enters once";
+  EXPECT_EQ(Post({"nick=Boris", "labelvelread=0"}), "$0");
+  EXPECT_EQ(Post({"nick=Boris", "pw=secret1", "labelvelsave=0", "R04=1000"}), "ok");
+  EXPECT_EQ(Post({"nick=Boris", "labelvelread=0"}), "$25");
+  EXPECT_EQ(Post({"nick=Boris", "pw=secret1", "labelvelsave=0", "R04=25"}), "ok");
+  EXPECT_EQ(Post({"nick=Boris", "labelvelread=0"}), "$25") << "an award is credited once";
   // A cycle cannot close before its 25th game.
   ASSERT_EQ(Save("Boris", Started(done, true)), "ok");
   Counters early = Ended(Read("Boris"), 10, 10);
