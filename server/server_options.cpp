@@ -74,8 +74,11 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const QString& de
                                       "yes|no");
   const QCommandLineOption topTenPaused(
       "top-ten-paused", "Tells the game that the World Top Ten is paused.", "yes|no");
+  const QCommandLineOption requestTimeout(
+      "request-timeout", "Closes a request unfinished (or a connection idle) after MS (10000).",
+      "MS");
   parser.addOptions({help, version, config, listen, httpPort, relayPort, data, database, chatPaused,
-                     topTenPaused});
+                     topTenPaused, requestTimeout});
   if (!parser.parse(arguments)) return Refuse(parser.errorText());
   if (parser.isSet(help)) return {std::nullopt, parser.helpText(), 0};
   if (parser.isSet(version)) return {std::nullopt, "klondar-server " KLONDAR_VERSION, 0};
@@ -90,8 +93,8 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const QString& de
     if (!file) return Refuse(why);
     values = *file;
   }
-  for (const QCommandLineOption* option :
-       {&listen, &httpPort, &relayPort, &data, &database, &chatPaused, &topTenPaused}) {
+  for (const QCommandLineOption* option : {&listen, &httpPort, &relayPort, &data, &database,
+                                           &chatPaused, &topTenPaused, &requestTimeout}) {
     if (parser.isSet(*option)) values[option->names().first()] = parser.value(*option);
   }
 
@@ -114,6 +117,13 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const QString& de
       options.dataFolder = value;
     } else if (name == "database") {
       options.databaseUrl = value;
+    } else if (name == "request-timeout") {
+      bool ok = false;
+      const int ms = value.toInt(&ok);
+      if (!ok || ms < 100 || ms > 600000) {
+        return Refuse("--request-timeout: 100 to 600000 ms, not " + value);
+      }
+      options.requestTimeoutMs = ms;
     } else {
       const std::optional<bool> on = Switch(value);
       if (!on) return Refuse("--" + name + ": yes or no, not " + value);

@@ -21,6 +21,8 @@ struct ServerOptions {
   // The configuration page's switches: the chat and the World Top Ten paused.
   bool chatPaused = false;
   bool topTenPaused = false;
+  // A request not finished in this time (or a connection idle as long) is closed.
+  int requestTimeoutMs = 10000;
 };
 
 struct ParsedOptions {

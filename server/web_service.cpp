@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <cstdio>
 
+#include "http_guard.h"
+
 namespace klondar::server {
 
 namespace {
@@ -115,7 +117,9 @@ QHttpServerResponse WebService::Page(const QString& fileName, const QByteArray& 
 }
 
 quint16 WebService::Listen(QString* why) {
-  const quint16 port = http_.listen(options_.listen, options_.httpPort);
+  auto* guard = new HttpGuard(options_.requestTimeoutMs, &http_);
+  const quint16 port = guard->listen(options_.listen, options_.httpPort) ? guard->serverPort() : 0;
+  if (port != 0) http_.bind(guard);
   if (port == 0)
     *why = QString("cannot serve HTTP on %1:%2")
                .arg(options_.listen.toString())

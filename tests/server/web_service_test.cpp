@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include "server_fixture.h"
@@ -107,6 +108,27 @@ TEST_P(WebServiceTest, TheStoreOutlivesTheServer) {
   // The second start finds its schema and its counts; the migrations do not run again.
   Start();
   EXPECT_TRUE(Stats({"gid=37"}).startsWith("$1 1 0 "));
+}
+
+TEST_P(WebServiceTest, HostileClientsAreCutOffAndTheOthersServed) {
+  Start({"--request-timeout", "500"});
+  // A body larger than any the game sends ends its connection; nothing is counted.
+  const RunningServer::Reply huge =
+      server_->Post("/stats", "gid=37&stat1=1&stat2=1&pad=" + QByteArray(3 << 20, 'x'));
+  EXPECT_NE(huge.body, "$ok");
+  // A client that never finishes its request is cut off after the time-out.
+  QTcpSocket slow;
+  slow.connectToHost("127.0.0.1", server_->Port());
+  ASSERT_TRUE(slow.waitForConnected(3000));
+  slow.write("POST /stats HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\ngid=");
+  slow.flush();
+  // Meanwhile the others are served: unknown operations and broken encodings refused.
+  EXPECT_EQ(Stats({"gid=37"}).left(7), "$0 0 0 ");
+  EXPECT_EQ(server_->Post("/stats", "gid=%ZZ%&stat1=1").body, "no");
+  EXPECT_EQ(server_->Post("/stats", "\xff\xfe=\x01&&&==").body, "no");
+  EXPECT_EQ(server_->Post("/nowhere", "gid=37").status, 404);
+  EXPECT_TRUE(slow.waitForDisconnected(5000));
+  EXPECT_EQ(Stats({"gid=37"}), "$0 0 0 # " + Zeros(12) + " 0 #");
 }
 
 KLONDAR_ON_BOTH_STORES(WebServiceTest);
