@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 
+class QHBoxLayout;
 class QWidget;
 
 namespace klondar::table {
@@ -14,5 +16,15 @@ class TVelCardsButton;
 QRect BottomOkPlace(int windowWidth, int windowHeight);
 // The caller connects the button's click.
 TVelCardsButton* AddOkButton(QWidget& window, const QRect& place);
+
+// The "Ok" and "Cancel" row of the small dialogs: two 110 x 30 buttons, "Cancel" red,
+// spread evenly across the row, with the object names given. The caller places the row
+// and connects the clicks.
+struct OkCancelRow {
+  QHBoxLayout* layout;
+  TVelCardsButton* ok;
+  TVelCardsButton* cancel;
+};
+OkCancelRow MakeOkCancelRow(QWidget& window, const QString& okName, const QString& cancelName);
 
 }  // namespace klondar::table

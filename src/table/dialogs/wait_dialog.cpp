@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "table/dialogs/aux_ok_button.h"
 #include "table/look/cursors.h"
 #include "table/look/fonts.h"
 #include "table/look/gif_player.h"
@@ -58,21 +59,7 @@ TFormWait::TFormWait(const QString& status, QWidget* parent) : QDialog(parent) {
   lines->addStretch();
   grid->addLayout(lines, 0, 1);
 
-  auto* buttons = new QHBoxLayout;
-  auto* ok = new TVelCardsButton(this);
-  ok->setObjectName("ButtonOk");
-  ok->setText(Text(Word::kOk));
-  auto* cancel = new TVelCardsButton(this);
-  cancel->setObjectName("ButtonCancel");
-  cancel->setText(Text(Word::kCancel));
-  cancel->SetColorSB(SkinColour::DRed);
-  buttons->addStretch();
-  for (auto* b : {ok, cancel}) {
-    b->setFixedSize(110, 30);
-    b->setAutoDefault(false);
-    buttons->addWidget(b);
-    buttons->addStretch();
-  }
+  const auto [buttons, ok, cancel] = MakeOkCancelRow(*this, "ButtonOk", "ButtonCancel");
   grid->addLayout(buttons, 1, 0, 1, 2);
   ok_ = ok;
   cancel_ = cancel;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "duel/duel_setup.h"
+#include "table/dialogs/aux_ok_button.h"
 #include "table/dialogs/duel_help.h"
 #include "table/dialogs/message_boxes.h"
 #include "table/dialogs/welcome_check.h"
@@ -100,21 +101,7 @@ TFormWelcome::TFormWelcome(const QString& lastName, QWidget* parent) : QDialog(p
   notice_->setMinimumHeight(22);
   grid->addWidget(notice_, kNoticeRow, 0, 1, 2);
 
-  auto* buttons = new QHBoxLayout;
-  auto* ok = new TVelCardsButton(this);
-  ok->setObjectName("OkButton");
-  ok->setText(Text(Word::kOk));
-  auto* cancel = new TVelCardsButton(this);
-  cancel->setObjectName("CancelButton");
-  cancel->setText(Text(Word::kCancel));
-  cancel->SetColorSB(SkinColour::DRed);
-  buttons->addStretch();
-  for (auto* b : {ok, cancel}) {
-    b->setFixedSize(110, 30);
-    b->setAutoDefault(false);
-    buttons->addWidget(b);
-    buttons->addStretch();
-  }
+  const auto [buttons, ok, cancel] = MakeOkCancelRow(*this, "OkButton", "CancelButton");
   grid->addLayout(buttons, kButtonRow, 0, 1, 2);
   connect(ok, &QPushButton::clicked, this, &TFormWelcome::TryAccept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

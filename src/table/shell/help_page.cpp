@@ -1,8 +1,6 @@
 #include "table/shell/help_page.h"
 
-#include <QDir>
-#include <QFile>
-#include <QSaveFile>
+#include "table/dialogs/duel_help.h"
 
 namespace klondar::table {
 
@@ -15,16 +13,7 @@ QString HelpPageName(int language) {
 }
 
 QString WriteHelpPage(const std::filesystem::path& programFolder, int language) {
-  const QString name = HelpPageName(language);
-  QFile page(":/help/" + name);
-  if (!page.open(QIODevice::ReadOnly)) return {};
-  const QDir folder(QString::fromStdString((programFolder / "Help").string()));
-  if (!folder.exists() && !QDir().mkpath(folder.path())) return {};
-  QSaveFile out(folder.filePath(name));
-  if (!out.open(QIODevice::WriteOnly)) return {};
-  out.write(page.readAll());
-  if (!out.commit()) return {};
-  return folder.filePath(name);
+  return WriteShippedHelpPage(programFolder, HelpPageName(language));
 }
 
 }  // namespace klondar::table
