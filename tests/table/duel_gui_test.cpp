@@ -3,6 +3,8 @@
 // each other.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -10,6 +12,7 @@
 
 #include "duel/duel_connection.h"
 #include "duel_driver.h"
+#include "running_server.h"
 #include "storage/history_file.h"
 
 namespace klondar::table::testing {
@@ -293,6 +296,34 @@ TEST_F(TwoWindows, TheClientLeavingWhileTheServerChoosesTheTrumpClosesTheDialog)
   WaitFor([] { return false; }, 300);
   EXPECT_TRUE(clientGone);
   EXPECT_EQ(interruptions, 1);
+}
+
+// "To receive the IP-addresses" asks the club's service named in the program folder for the
+// address it sees, beside the machine's own and the loop.
+TEST(DuelWindow, TheOutsideAddressComesFromTheClubsService) {
+  QTemporaryDir home;
+  QTemporaryDir clubData;
+  server::testing::RunningServer club(clubData.path());
+  ASSERT_NE(club.Port(), 0) << club.Log().toStdString();
+  {
+    QFile file(QDir(home.path()).filePath("KlondarClub.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("http://127.0.0.1:" + QByteArray::number(club.Port()) + "\n");
+  }
+  auto window = OpenDuelWindow(home.path().toStdString(), 3);
+  ASSERT_TRUE(window);
+  QStringList shown;
+  ModalAnswerer welcome("TFormWelcome", [&](QWidget* dialog) {
+    Click(ButtonOf(dialog, "AddressesButton"));
+    for (QLineEdit* field : dialog->findChildren<QLineEdit*>()) {
+      if (field->objectName().startsWith("AddressField")) shown << field->text();
+    }
+    Click(ButtonOf(dialog, "CancelButton"));
+  });
+  Click(ButtonOf(window.get(), "Button6"));
+  ASSERT_EQ(welcome.Answered(), 1);
+  EXPECT_EQ(shown.count("127.0.0.1"), 2) << shown.join(' ').toStdString();
+  EXPECT_TRUE(club.Log().contains("GET /get_ip.php 200"));
 }
 
 // A peer whose program sends what the game cannot take ends the duel on the window's side

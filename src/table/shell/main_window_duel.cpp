@@ -1,5 +1,6 @@
 // The main window's duel side: setting the duel up from the "Welcome!" dialog, the waiting
 // dialog, the peer's messages through the one door, the chat line, and the ends of a duel.
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -8,6 +9,8 @@
 #include "duel/duel_setup.h"
 #include "duel/handshake.h"
 #include "engine/engine_words.h"
+#include "online/club_address.h"
+#include "online/web_exchange.h"
 #include "table/dialogs/message_boxes.h"
 #include "table/dialogs/suit_dialog.h"
 #include "table/dialogs/wait_dialog.h"
@@ -80,6 +83,17 @@ bool TForm1::AskDuelWelcome(TFormWelcome& welcome) {
   welcome.ForDuel({1, QString::fromStdString(settings_.duelAddress),
                    QString::fromStdString(settings_.duelPort)},
                   programFolder_);
+  // The address the internet sees comes from the club's service, with the wait cursor.
+  welcome.SetOutsideAddressSource([this] {
+    online::WebExchange web([](bool busy) {
+      if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+      } else {
+        QApplication::restoreOverrideCursor();
+      }
+    });
+    return online::ReadOutsideAddress(web, online::ReadClubAddress(programFolder_)).value_or("");
+  });
   // A cancelled wait comes back to the dialog as it was left.
   while (welcome.exec() == QDialog::Accepted) {
     const DuelFields fields = welcome.Duel();
