@@ -5,11 +5,15 @@
 #include <QVariant>
 #include <array>
 
-#include "account_fields.h"
+#include "online/account_fields.h"
 #include "password_hash.h"
 #include "storage/cp1251.h"
 
 namespace klondar::server {
+
+using online::CheckAccountField;
+using online::FieldCheck;
+using online::FieldKind;
 
 namespace {
 

@@ -6,9 +6,13 @@
 #include <QImageReader>
 #include <QSaveFile>
 
-#include "account_fields.h"
+#include "online/account_fields.h"
 
 namespace klondar::server {
+
+using online::CheckAccountField;
+using online::FieldCheck;
+using online::FieldKind;
 
 Photos::Photos(QString folder, Accounts& accounts)
     : folder_(std::move(folder)), accounts_(accounts) {

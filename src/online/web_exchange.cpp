@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "club_address.h"
-#include "storage/cp1251.h"
+#include "form_fields.h"
 
 namespace klondar::online {
 
@@ -57,15 +57,12 @@ std::optional<QByteArray> WebExchange::Post(const QString& url, const QByteArray
 }
 
 QByteArray FormBody(const QStringList& fields) {
-  QByteArrayList parts;
+  FormFields form;
   for (const QString& field : fields) {
     const qsizetype equals = field.indexOf('=');
-    const std::string name = storage::Utf8ToCp1251(field.left(equals).toStdString());
-    const std::string value = storage::Utf8ToCp1251(field.mid(equals + 1).toStdString());
-    parts << QByteArray::fromStdString(name).toPercentEncoding() + "=" +
-                 QByteArray::fromStdString(value).toPercentEncoding();
+    form.emplace_back(field.left(equals).toStdString(), field.mid(equals + 1).toStdString());
   }
-  return parts.join('&');
+  return QByteArray::fromStdString(EncodeForm(form));
 }
 
 std::optional<QString> ReadOutsideAddress(WebExchange& web, const std::string& clubAddress) {

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "account_fields.h"
 #include "server_fixture.h"
 #include "storage/cp1251.h"
 
@@ -122,33 +121,6 @@ TEST_P(AccountsTest, AMemberReplacesTheirPhotoAndAnybodyReadsIt) {
   EXPECT_EQ(server_->Get("/photos/anna.jpg").body, photo);
   for (const char* path : {"/photos/Boris.jpg", "/photos/Anna.png", "/photos/..%2Fclub.sqlite"}) {
     EXPECT_EQ(server_->Get(path).status, 404) << path;
-  }
-}
-
-TEST(AccountFields, TheLampsOfTheAccountDialog) {
-  struct Case {
-    FieldKind kind;
-    const char* text;
-    FieldCheck expected;
-  };
-  const Case cases[] = {
-      {FieldKind::kNick, "", FieldCheck::kInvalid},
-      {FieldKind::kNick, "A", FieldCheck::kInvalid},
-      {FieldKind::kNick, "Ab", FieldCheck::kValid},
-      {FieldKind::kNick, "Abcdefghijkl", FieldCheck::kValid},
-      {FieldKind::kNick, "Abcdefghijklm", FieldCheck::kInvalid},
-      {FieldKind::kNick, "Анна", FieldCheck::kInvalid},
-      {FieldKind::kCity, "Томск", FieldCheck::kReserved},
-      {FieldKind::kCity, "New York", FieldCheck::kInvalid},
-      {FieldKind::kPassword, "abc", FieldCheck::kInvalid},
-      {FieldKind::kPassword, "abcd", FieldCheck::kValid},
-      {FieldKind::kEmail, "@ab", FieldCheck::kInvalid},
-      {FieldKind::kEmail, "ab@", FieldCheck::kInvalid},
-      {FieldKind::kEmail, "a@b", FieldCheck::kValid},
-      {FieldKind::kEmail, "a#b@c", FieldCheck::kInvalid},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(CheckAccountField(c.kind, c.text), c.expected) << c.text;
   }
 }
 
