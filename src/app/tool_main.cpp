@@ -6,6 +6,7 @@
 
 #include "self_play.h"
 #include "tool_arguments.h"
+#include "tool_calendar_command.h"
 #include "tool_duel_command.h"
 #include "tool_file_commands.h"
 #include "tool_search_commands.h"
@@ -28,7 +29,8 @@ int Usage() {
                "  klondar-tool check-club FILE\n"
                "  klondar-tool check-history FILE\n"
                "  klondar-tool duel --listen PORT | --connect HOST:PORT [--name N] [--games K]\n"
-               "               [--seed S] [--target 301|501] [--trace]\n";
+               "               [--seed S] [--target 301|501] [--trace]\n"
+               "  klondar-tool calendar YYYY-MM-DD [--language 0..9]\n";
   return 2;
 }
 
@@ -107,6 +109,7 @@ int main(int argc, char** argv) {
   if (command == "check-club") return CheckClubCommand(argc, argv);
   if (command == "check-history") return CheckHistoryCommand(argc, argv);
   if (command == "duel") return DuelCommand(argc, argv);
+  if (command == "calendar") return CalendarCommand(argc, argv);
   std::cerr << "klondar-tool: unknown command " << command << "\n";
   return Usage();
 }
