@@ -91,8 +91,9 @@ std::optional<double> RecordValues::Real(int number) const { return ReadReal(Raw
 
 std::string WriteReal(double value) {
   if (!std::isfinite(value) || std::fabs(value) < 0.00001) return "0";
-  // to_chars, not printf: the point must not follow the user's locale.
-  char text[64];
+  // to_chars, not printf: the point must not follow the user's locale. Room for the largest
+  // double in fixed notation (309 digits) and its decimals.
+  char text[400];
   const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 5);
   return std::string(text, written.ptr);
 }

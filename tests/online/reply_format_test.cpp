@@ -82,6 +82,7 @@ TEST(ReplyFormat, RealsWithAnyDecimalPoint) {
   EXPECT_EQ(WriteReal(0.000009), "0");
   EXPECT_EQ(WriteReal(-0.000009), "0");
   EXPECT_DOUBLE_EQ(*ReadReal(WriteReal(-12.34567)), -12.34567);
+  EXPECT_DOUBLE_EQ(*ReadReal(WriteReal(-7.7e103)), -7.7e103);  // longer than any small buffer
 }
 
 }  // namespace
