@@ -27,7 +27,9 @@ class SelfPlayGame::Runner {
         trace_(trace, config.name1, config.name2),
         view_(state_, trace_, kStrip),
         random_(config.seed),
-        seats_(random_),
+        seats_(config.players
+                   ? SelfPlaySeats(config.players(random_, 1), config.players(random_, 2))
+                   : SelfPlaySeats(random_)),
         engine_(state_, view_, seats_, random_),
         flow_(engine_, view_, seats_, "."),
         checker_(state_) {

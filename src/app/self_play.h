@@ -3,12 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/game_state.h"
+#include "engine/opponent.h"
+#include "engine/random_source.h"
 
 namespace klondar {
 
@@ -29,6 +32,9 @@ struct SelfPlayConfig {
   std::string name2 = "P2";
   // Stop after this many deals (0: play the game to its end).
   int dealLimit = 0;
+  // The computer of each seat (1 or 2), drawing from the table's generator; empty: two
+  // standard computers.
+  std::function<std::unique_ptr<Opponent>(RandomSource&, int seat)> players;
 };
 
 // One game at a table of its own; with trace set, it prints every deal's hands, bids,

@@ -1,80 +1,66 @@
 #include "self_play_seats.h"
 
-#include "opponent/bidding_evaluation.h"
-#include "opponent/seat_mirror.h"
+#include "opponent/computer_opponent.h"
 
 namespace klondar {
 
+SelfPlaySeats::SelfPlaySeats(RandomSource& random)
+    : SelfPlaySeats(std::make_unique<ComputerOpponent>(random),
+                    std::make_unique<ComputerOpponent>(random)) {}
+
+SelfPlaySeats::SelfPlaySeats(std::unique_ptr<Opponent> seat1, std::unique_ptr<Opponent> seat2)
+    : seat1_(std::move(seat1)), seat2_(std::move(seat2)) {}
+
 bool SelfPlaySeats::AcceptProposedTrump(const GameState& state) {
-  return seat1_.AcceptProposedTrump(state);
+  return seat1_->AcceptProposedTrump(state);
 }
 
 char SelfPlaySeats::ChooseTrumpSuit(const GameState& state) {
-  return seat1_.ChooseTrumpSuit(state);
+  return seat1_->ChooseTrumpSuit(state);
 }
 
 bool SelfPlaySeats::WantsSevenExchange(const GameState& state) {
-  return seat1_.WantsSevenExchange(state);
+  return seat1_->WantsSevenExchange(state);
 }
 
 int SelfPlaySeats::ChooseCard(const GameState& state, TableView& view) {
-  return seat1_.ChooseCard(state, view);
+  return seat1_->ChooseCard(state, view);
 }
 
 void SelfPlaySeats::ResetKnowledge() {
-  seat1_.ResetKnowledge();
+  seat1_->ResetKnowledge();
   seat2_.ResetKnowledge();
-  exposedToSeat2_.fill(kEmptyCard);
-  seat2Primed_ = true;
 }
 
 void SelfPlaySeats::NoteExchange(int player, CardCode turnedUp) {
-  seat1_.NoteExchange(player, turnedUp);
-  seat2_.NoteExchange(3 - player, turnedUp);
-  if (player == 1) exposedToSeat2_[10] = turnedUp;
+  seat1_->NoteExchange(player, turnedUp);
+  seat2_.NoteExchange(player, turnedUp);
 }
 
 void SelfPlaySeats::NoteShownCards(const GameState& state, int winner) {
-  seat1_.NoteShownCards(state, winner);
-  seat2_.NoteShownCards(MirrorSeats(state), 3 - winner);
-  if (winner == 1) {
-    for (int i = 1; i <= 9; ++i) exposedToSeat2_[i] = state.tableCards[i];
-  }
+  seat1_->NoteShownCards(state, winner);
+  seat2_.NoteShownCards(state, winner);
 }
 
-void SelfPlaySeats::NoteVisibleCards(const GameState& state) { seat1_.NoteVisibleCards(state); }
+void SelfPlaySeats::NoteVisibleCards(const GameState& state) { seat1_->NoteVisibleCards(state); }
 
 void SelfPlaySeats::NoteCardPlayed(const GameState& state, int player) {
-  seat1_.NoteCardPlayed(state, player);
-  seat2_.NoteCardPlayed(MirrorSeats(state), 3 - player);
+  seat1_->NoteCardPlayed(state, player);
+  seat2_.NoteCardPlayed(state, player);
 }
 
-GameState SelfPlaySeats::SeenFromSeat2(const GameState& state) const {
-  GameState seen = MirrorSeats(state);
-  seen.exposedCards = exposedToSeat2_;
-  return seen;
+bool SelfPlaySeats::Seat2AcceptsProposedTrump(const GameState& state) {
+  return seat2_.AcceptsProposedTrump(state);
 }
 
-bool SelfPlaySeats::Seat2AcceptsProposedTrump(const GameState& state) const {
-  return klondar::AcceptProposedTrump(SeenFromSeat2(state));
-}
+char SelfPlaySeats::Seat2NamesTrump(const GameState& state) { return seat2_.NamesTrump(state); }
 
-char SelfPlaySeats::Seat2NamesTrump(const GameState& state) const {
-  return klondar::ChooseTrumpSuit(SeenFromSeat2(state));
-}
-
-bool SelfPlaySeats::Seat2WantsSevenExchange(const GameState& state) const {
-  return klondar::WantsSevenExchange(SeenFromSeat2(state));
+bool SelfPlaySeats::Seat2WantsSevenExchange(const GameState& state) {
+  return seat2_.WantsSevenExchange(state);
 }
 
 int SelfPlaySeats::Seat2ChoosesCard(const GameState& state, TableView& view) {
-  const GameState seen = SeenFromSeat2(state);
-  if (seat2Primed_) {
-    // Player 2's first move of the deal: it now knows the stock cards and its own hand.
-    seat2Primed_ = false;
-    seat2_.NoteVisibleCards(seen);
-  }
-  return seat2_.ChooseCard(seen, view);
+  return seat2_.ChoosesCard(state, view);
 }
 
 }  // namespace klondar

@@ -2,16 +2,19 @@
 // decisions are asked of a second computer that sees the game from player 2's seat.
 #pragma once
 
-#include <array>
+#include <memory>
 
 #include "engine/opponent.h"
-#include "opponent/computer_opponent.h"
+#include "engine/random_source.h"
+#include "opponent/mirrored_seat.h"
 
 namespace klondar {
 
 class SelfPlaySeats : public Opponent {
  public:
-  explicit SelfPlaySeats(RandomSource& random) : seat1_(random), seat2_(random) {}
+  // Two standard computers.
+  explicit SelfPlaySeats(RandomSource& random);
+  SelfPlaySeats(std::unique_ptr<Opponent> seat1, std::unique_ptr<Opponent> seat2);
 
   // Player 1: the engine's opponent.
   bool AcceptProposedTrump(const GameState& state) override;
@@ -27,19 +30,14 @@ class SelfPlaySeats : public Opponent {
   void NoteCardPlayed(const GameState& state, int player) override;
 
   // Player 2's decisions, seen from its seat.
-  bool Seat2AcceptsProposedTrump(const GameState& state) const;
-  char Seat2NamesTrump(const GameState& state) const;
-  bool Seat2WantsSevenExchange(const GameState& state) const;
+  bool Seat2AcceptsProposedTrump(const GameState& state);
+  char Seat2NamesTrump(const GameState& state);
+  bool Seat2WantsSevenExchange(const GameState& state);
   int Seat2ChoosesCard(const GameState& state, TableView& view);
 
  private:
-  // The game as player 2 sees it: seats swapped, player 1's shown cards as exposed.
-  GameState SeenFromSeat2(const GameState& state) const;
-
-  ComputerOpponent seat1_;
-  ComputerOpponent seat2_;
-  std::array<CardCode, 11> exposedToSeat2_{};
-  bool seat2Primed_ = true;
+  std::unique_ptr<Opponent> seat1_;
+  MirroredSeat seat2_;
 };
 
 }  // namespace klondar
