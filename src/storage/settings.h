@@ -73,6 +73,9 @@ struct Settings {
   bool gifRecording = false;
   int gifSource = 1;      // 1 the window's client area, 2 the screen area of the window
   int gifDelayMs = 1000;  // 10..5000
+
+  // Kept beside the settings file, in "Klondar2.extra" (extra_settings.h).
+  bool expertComputer = false;  // the computer seat plays at the expert level
 };
 
 }  // namespace klondar::storage

@@ -6,6 +6,7 @@
 
 #include "storage/account_protection.h"
 #include "storage/cp1251.h"
+#include "storage/extra_settings.h"
 #include "storage/file_read.h"
 #include "storage/fixed_text.h"
 #include "storage/settings_flags.h"
@@ -196,6 +197,15 @@ std::string FormatSettings(const Settings& s) {
   return JoinCrLf(line);
 }
 
+namespace {
+
+void LoadExtraSettings(const std::filesystem::path& folder, Settings& settings) {
+  const FileBytes read = ReadSmallFile(folder / kExtraSettingsFileName, kMaxSettingsBytes);
+  if (read.status == ReadStatus::kRead) ReadExtraSettingsText(read.bytes, settings);
+}
+
+}  // namespace
+
 LoadedSettings LoadSettings(const std::filesystem::path& folder, const DefaultPlayerName& nameFor) {
   const std::filesystem::path file = folder / kSettingsFileName;
   FileBytes read = ReadSmallFile(file, kMaxSettingsBytes);
@@ -203,9 +213,12 @@ LoadedSettings LoadSettings(const std::filesystem::path& folder, const DefaultPl
   if (read.status != ReadStatus::kRead) {
     LoadedSettings defaults;
     defaults.settings.playerName = DefaultName(nameFor, defaults.settings.language);
+    LoadExtraSettings(folder, defaults.settings);
     return defaults;
   }
-  return ReadSettingsText(read.bytes, nameFor);
+  LoadedSettings loaded = ReadSettingsText(read.bytes, nameFor);
+  LoadExtraSettings(folder, loaded.settings);
+  return loaded;
 }
 
 WriteResult SaveSettings(const std::filesystem::path& folder, const Settings& settings) {
@@ -213,6 +226,11 @@ WriteResult SaveSettings(const std::filesystem::path& folder, const Settings& se
   const std::string bytes = FormatSettings(settings);
   WriteResult result = ReplaceFile(file, bytes);
   if (!result.ok) result = ReplaceFile(file, bytes);
+  if (!result.ok) return result;
+  const std::filesystem::path extra = folder / kExtraSettingsFileName;
+  const std::string extraBytes = FormatExtraSettings(settings);
+  result = ReplaceFile(extra, extraBytes);
+  if (!result.ok) result = ReplaceFile(extra, extraBytes);
   return result;
 }
 

@@ -42,14 +42,15 @@ LoadedSettings ReadSettingsText(std::string_view bytes, const DefaultPlayerName&
 std::string FormatSettings(const Settings& settings);
 
 // Reads "Klondar2.ini" in `folder`: a file that cannot be opened is tried once more, then
-// the defaults are kept.
+// the defaults are kept. Our own options come from "Klondar2.extra" beside it, whatever the
+// settings file held.
 LoadedSettings LoadSettings(const std::filesystem::path& folder,
                             const DefaultPlayerName& nameFor = {});
 
 // Writes "Klondar2.ini" in `folder` through a new file renamed into place, trying a second
-// time when the first attempt fails. On failure the old file is untouched and the caller
-// shows "Can`t save options!". The caller does not call this in a run that found a damaged
-// records file at start-up.
+// time when the first attempt fails, then "Klondar2.extra" the same way. On failure the old file is
+// untouched and the caller shows "Can`t save options!". The caller does not call this in a run that
+// found a damaged records file at start-up.
 WriteResult SaveSettings(const std::filesystem::path& folder, const Settings& settings);
 
 }  // namespace klondar::storage

@@ -8,6 +8,7 @@
 
 #include "storage/account_protection.h"
 #include "storage/cp1251.h"
+#include "storage/extra_settings.h"
 #include "temp_folder.h"
 
 namespace klondar::storage {
@@ -445,6 +446,35 @@ TEST(SettingsFile, SavedAndLoadedFromAFolder) {
   testing::TempFolder other;
   std::filesystem::create_directory(other / "Klondar2.ini");
   EXPECT_EQ(LoadSettings(other.path()).source, SettingsSource::kDefaults);
+}
+
+// The computer's level lives beside the settings file: the 35 lines are the same whatever
+// the level, a settings file without the level beside it (written by any other version)
+// gives the standard computer, and a level file that is not ours changes nothing.
+TEST(SettingsFile, TheComputerLevelIsKeptBesideTheSettingsFile) {
+  testing::TempFolder folder;
+  Settings expert = ReadSettingsText(Join(SampleFile())).settings;
+  expert.expertComputer = true;
+  ASSERT_TRUE(SaveSettings(folder.path(), expert).ok);
+  EXPECT_EQ(testing::ReadBytes(folder / "Klondar2.ini"), Join(SampleFile()));
+  EXPECT_EQ(testing::ReadBytes(folder / "Klondar2.extra"), "computer=expert\r\n");
+  EXPECT_TRUE(LoadSettings(folder.path()).settings.expertComputer);
+
+  std::filesystem::remove(folder / "Klondar2.extra");
+  const LoadedSettings original = LoadSettings(folder.path());
+  EXPECT_EQ(original.source, SettingsSource::kFile);
+  EXPECT_FALSE(original.settings.expertComputer);
+  EXPECT_EQ(FormatSettings(original.settings), Join(SampleFile()));
+
+  for (const std::string_view bytes :
+       {"computer=Expert\r\n", "computer expert", "level=expert\n", "\xFF\xFE", ""}) {
+    Settings read;
+    ReadExtraSettingsText(bytes, read);
+    EXPECT_FALSE(read.expertComputer) << bytes;
+  }
+  Settings read;
+  ReadExtraSettingsText("other=1\nnext line\ncomputer=expert", read);
+  EXPECT_TRUE(read.expertComputer);
 }
 
 }  // namespace

@@ -308,6 +308,17 @@ QWidget* TFormOptions::MakeGameTab() {
   connect(RadioButton301, &QRadioButton::toggled, this, [this](bool on) {
     if (!showing_) settings_.rules.targetScore = on ? 301 : 501;
   });
+  // How strongly the computer plays against the player at this table.
+  RadioGroupLevel = Named(new QGroupBox(GroupBoxMain), "RadioGroupLevel");
+  auto* level = new QHBoxLayout(RadioGroupLevel);
+  RadioButtonStandard = Named(new QRadioButton(RadioGroupLevel), "RadioButtonStandard");
+  RadioButtonExpert = Named(new QRadioButton(RadioGroupLevel), "RadioButtonExpert");
+  level->addWidget(RadioButtonStandard);
+  level->addWidget(RadioButtonExpert);
+  main->addWidget(RadioGroupLevel);
+  connect(RadioButtonExpert, &QRadioButton::toggled, this, [this](bool on) {
+    if (!showing_) settings_.expertComputer = on;
+  });
   column->addWidget(GroupBoxMain);
   GroupBoxMinor = Named(new QGroupBox(tab), "GroupBoxMinor");
   auto* minor = new QVBoxLayout(GroupBoxMinor);
@@ -556,6 +567,9 @@ void TFormOptions::ApplyLanguage() {
   RadioGroupDial->setTitle(Text(Word::kYouWantToDial));
   RadioButton301->setText("301 " + Text(Word::kPoints));
   RadioButton501->setText("501 " + Text(Word::kPoints));
+  RadioGroupLevel->setTitle(Text(Word::kComputerLevel));
+  RadioButtonStandard->setText(Text(Word::kStandardLevel));
+  RadioButtonExpert->setText(Text(Word::kExpertLevel));
   GroupBoxMinor->setTitle(Text(Word::kMinor));
   CheckBoxTrumpSeven->setText(Text(Word::kChangeTrumpSeven));
   CheckBoxBella->setText(Text(Word::kBellaFirstHandOnly));
@@ -632,6 +646,7 @@ void TFormOptions::ShowSettings() {
   modification_->button(s.alwaysOneBack ? 1 : 0)->setChecked(true);
 
   (s.rules.targetScore == 301 ? RadioButton301 : RadioButton501)->setChecked(true);
+  (s.expertComputer ? RadioButtonExpert : RadioButtonStandard)->setChecked(true);
   CheckBoxTrumpSeven->setChecked(s.rules.optTrumpSevenExchange);
   CheckBoxBella->setChecked(s.rules.optBellaFirstHandOnly);
   CheckBoxOvertrump->setChecked(s.rules.optMustOvertrump);

@@ -101,6 +101,9 @@ class TFormOptions : public QDialog {
   QGroupBox* RadioGroupDial = nullptr;
   QRadioButton* RadioButton301 = nullptr;
   QRadioButton* RadioButton501 = nullptr;
+  QGroupBox* RadioGroupLevel = nullptr;
+  QRadioButton* RadioButtonStandard = nullptr;
+  QRadioButton* RadioButtonExpert = nullptr;
   QGroupBox* GroupBoxMinor = nullptr;
   QCheckBox* CheckBoxTrumpSeven = nullptr;
   QCheckBox* CheckBoxBella = nullptr;
