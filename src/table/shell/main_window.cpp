@@ -46,6 +46,13 @@ TForm1::TForm1(const TableOptions& options, std::filesystem::path programFolder,
       flow_(engine_, *this, computer_, programFolder),
       lastName_(Text(Word::kMrX)),
       programFolder_(std::move(programFolder)) {
+  online_ = std::make_unique<online::OnlineSession>(programFolder_, [](bool busy) {
+    if (busy) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+      QApplication::restoreOverrideCursor();
+    }
+  });
   SetOwnCursors(options_.ownCursors);
   SetNewButtonLook(options_.newButtons);
   menuLook_.titleDesign = options_.titleDesign;
@@ -209,9 +216,7 @@ void TForm1::ShowMenuScreen() {
   const QTime now = QTime::currentTime();
   menuLook_.time = TimeOfDayAt(now);
   infoPanelMinute_ = now.minute();
-  // Signing in comes with the account; until then the club-members panel stands in.
-  menuLook_.panel = InfoPanelFor(infoPanelMinute_, false);
-  menuLook_.number = PanelNumberFor(menuLook_.panel, std::nullopt);
+  ShowInfoPanel(infoPanelMinute_);
   Timer1->start();
   SetPointer(PointerShape::kNormal);
   update();
@@ -227,8 +232,7 @@ void TForm1::RefreshMenu() {
   }
   if (now.second() == 1 && now.minute() != infoPanelMinute_) {
     infoPanelMinute_ = now.minute();
-    menuLook_.panel = InfoPanelFor(infoPanelMinute_, false);
-    menuLook_.number = PanelNumberFor(menuLook_.panel, std::nullopt);
+    ShowInfoPanel(infoPanelMinute_);
     update((*menuLayout_.clocks)[1]);
   }
 }
@@ -487,7 +491,7 @@ bool TForm1::event(QEvent* e) {
       hint = scene_.panelHint;
     } else if (screen_ == Screen::kMenu && menuLayout_.clocks &&
                (*menuLayout_.clocks)[1].contains(help->pos())) {
-      hint = Text(menuLook_.panel.hint).trimmed();
+      hint = Text(menuLook_.panel.hint).trimmed() + menuLook_.hintTail;
     }
     if (hint.isEmpty()) {
       QToolTip::hideText();

@@ -18,6 +18,7 @@
 #include "engine/engine.h"
 #include "engine/game_flow.h"
 #include "engine/input_door.h"
+#include "online/online_session.h"
 #include "opponent/computer_opponent.h"
 #include "storage/settings.h"
 #include "table/look/card_pictures.h"
@@ -76,6 +77,11 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   void ApplyLanguage();
   // A card is flying or the touch effect plays: the window shows the flight's picture.
   bool ShowingFlight() const { return overlay_; }
+  // The online club at start-up: the configuration page, the start reported to the world
+  // statistics, and signing in with the login file of the shared folder.
+  void StartOnline();
+  online::OnlineSession& Online() { return *online_; }
+
   // A duel is being played: the connection is up and the table belongs to it.
   bool InDuel() const { return dispatcher_ != nullptr; }
 
@@ -134,6 +140,8 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   void ShowMenuScreen();
   // Timer1 on the menu: the time of day at every tick, the information panel once a minute.
   void RefreshMenu();
+  // The information panel of a minute with its figure from the club's service.
+  void ShowInfoPanel(int minute);
   void HideTableControls();
   // RxGIFAn1 and RxGIFAn2 run with "Gif-animation" on and stand on their first frame with
   // it off.
@@ -244,6 +252,8 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   QAction* about_ = nullptr;
   ClubMenu* clubMenu_ = nullptr;
   std::optional<club::ClubDesk> club_;
+
+  std::unique_ptr<online::OnlineSession> online_;
 
   std::unique_ptr<duel::DuelConnection> duel_;
   std::unique_ptr<duel::DuelPeerLink> duelLink_;

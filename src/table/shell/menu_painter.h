@@ -38,6 +38,7 @@ struct MenuLook {
   TimeOfDayLook time;
   InfoPanel panel;
   PanelNumber number;
+  QString hintTail;  // what follows the panel's hint: a best player's nick, "NO CONNECT"
 };
 
 void PaintSplash(QPainter& p, QSize client, ScaledPictures& pictures);

@@ -51,6 +51,7 @@ std::optional<StartedProgram> StartProgram(const std::filesystem::path& programF
     return std::nullopt;
   }
   program.window->UseClub(club.localWritable, club.networkWritable);
+  program.window->StartOnline();
   return program;
 }
 
