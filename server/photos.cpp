@@ -1,12 +1,11 @@
 #include "photos.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <QSaveFile>
 
 #include "online/account_fields.h"
+#include "online/member_photo.h"
 
 namespace klondar::server {
 
@@ -38,15 +37,9 @@ std::optional<QByteArray> Photos::Read(const QString& fileName) const {
 
 QByteArray Photos::Upload(const FormBody& form) {
   if (!accounts_.SignedIn(form)) return "no";
-  std::optional<QByteArray> bytes = form.Bytes("photo");
-  if (!bytes || bytes->isEmpty() || bytes->size() > kLargestPhoto) return "no";
-  QByteArray jpeg = std::move(*bytes);
-  QBuffer buffer(&jpeg);
-  QImageReader reader(&buffer);
-  if (reader.format() != "jpeg" || reader.size() != QSize(kPhotoWidth, kPhotoHeight) ||
-      reader.read().isNull()) {
-    return "no";
-  }
+  const std::optional<QByteArray> bytes = form.Bytes("photo");
+  if (!bytes || !online::AcceptablePhoto(*bytes)) return "no";
+  const QByteArray& jpeg = *bytes;
   QSaveFile file(PathOf(QString::fromStdString(form.Text("nick").value_or(""))));
   if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size() || !file.commit()) {
     return "error";

@@ -12,11 +12,6 @@
 
 namespace klondar::server {
 
-inline constexpr int kPhotoWidth = 200;
-inline constexpr int kPhotoHeight = 250;
-// A photo of that size is far smaller; the limit keeps a member from filling the disk.
-inline constexpr qsizetype kLargestPhoto = 512 * 1024;
-
 class Photos {
  public:
   Photos(QString folder, Accounts& accounts);

@@ -33,5 +33,6 @@ bool MakeTablePictures();
 bool MakeWindowPictures(const QString& deckSvg);
 bool MakeMenuPictures();
 bool MakeAuxWindowPictures();
+bool MakeAccountPictures();
 
 }  // namespace pictures

@@ -1,11 +1,9 @@
 // The main window's club side: the member list of the menu, seating a member at the table,
 // the club's windows, and what leaving a game does to the member's record.
 #include <QAction>
-#include <QDateTime>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
 
 #include "club/game_end_recording.h"
 #include "engine/engine_words.h"
@@ -18,48 +16,14 @@
 #include "table/dialogs/top_ten_window.h"
 #include "table/dialogs/welcome_check.h"
 #include "table/dialogs/welcome_dialog.h"
-#include "table/look/fonts.h"
 #include "table/look/words.h"
 #include "table/shell/club_menu.h"
+#include "table/shell/game_end_banner.h"
 #include "table/shell/main_window.h"
 #include "table/shell/settings_binding.h"
 
 namespace klondar::table {
-namespace {
-
-storage::HistoryStamp Now() {
-  const QDateTime now = QDateTime::currentDateTime();
-  return {now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
-          now.time().minute()};
-}
-
-// "Please, wait..." in red over a bar, centred in the window, while the result is stored.
-QLabel* ShowWaitBanner(QWidget* window) {
-  QPixmap bar(350, 80);
-  bar.fill(Qt::transparent);
-  {
-    QPainter p(&bar);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, 80);
-    g.setColorAt(0, QColor(255, 244, 200));
-    g.setColorAt(1, QColor(214, 180, 100));
-    p.setBrush(g);
-    p.setPen(QPen(QColor(120, 80, 20), 3));
-    p.drawRoundedRect(QRectF(1.5, 1.5, 347, 77), 14, 14);
-    p.setFont(SerifFont(32, false));
-    p.setPen(Qt::red);
-    p.drawText(QRect(0, 0, 350, 80), Qt::AlignCenter, Text(Word::kPleaseWait));
-  }
-  auto* banner = new QLabel(window);
-  banner->setObjectName("ImageStol");
-  banner->setPixmap(bar);
-  banner->setGeometry(window->width() / 2 - 175, window->height() / 2 - 40, 350, 80);
-  banner->show();
-  banner->repaint();
-  return banner;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void TForm1::UseClub(bool localWritable, bool networkWritable) {
   club_.emplace(programFolder_, localWritable, networkWritable);
@@ -87,6 +51,7 @@ void TForm1::SwitchClubView() {
 }
 
 void TForm1::OpenTopTen() {
+  if (settings_.auxiliaryCustom) return OpenWorldTopTen();
   PlayWaveResource("WOpenFo", false);
   if (!club_) return;
   const std::optional<storage::ClubFile> club = club_->Read();
@@ -184,7 +149,7 @@ void TForm1::RecordGameEnd(std::int32_t result) {
   if (!outcome.historySaved) {
     QMessageBox::warning(this, Text(Word::kWindowCaption), Text(Word::kCantSaveHistory));
   }
-  // The world statistics are told of the game here, once the web service exists.
+  ReportGameCounters(result, outcome.completesCycle);
   if (!outcome.completesCycle) {
     if (result > 0) PlayWaveResource("WKoGood", false);
     if (result < 0) PlayWaveResource("WKoBads", false);
@@ -198,7 +163,7 @@ void TForm1::RecordGameEnd(std::int32_t result) {
                         this);
     PlayWaveResource(window.Texts().sound.toStdString(), false);
     window.exec();
-    // The World Top Ten sending dialog follows here once the web service exists.
+    if (!InDuel()) SendCycleToWorld(game.newRunningTotal);
   }
 }
 
