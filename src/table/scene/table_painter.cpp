@@ -56,6 +56,12 @@ void PaintHands(QPainter& p, const TableScene& scene, const TableLook& look) {
         p.setBrush(QColor(230, 30, 30, 70));
         p.drawRoundedRect(QRect(at, picture.size()).adjusted(1, 1, -1, -1), radius, radius);
       }
+      if (player == 2 && row.cards[slot] == scene.hinted) {
+        const int radius = look.geometry.Scaled(5);
+        p.setPen(QPen(QColor(40, 200, 60), look.geometry.Scaled(4)));
+        p.setBrush(QColor(60, 230, 80, 50));
+        p.drawRoundedRect(QRect(at, picture.size()).adjusted(1, 1, -1, -1), radius, radius);
+      }
     }
   }
 }

@@ -43,6 +43,8 @@ struct TableScene {
   std::array<Bubble, 3> bubbles{};
   // A card of the own hand that was refused, marked red until the player's bubble changes.
   CardCode refused = kEmptyCard;
+  // The card the hint advises, marked until the own hand is drawn again.
+  CardCode hinted = kEmptyCard;
   std::array<CardCode, 3> trick{kEmptyCard, kEmptyCard, kEmptyCard};
   std::array<CardCode, 10> combination{};
   int combinationCount = 0;

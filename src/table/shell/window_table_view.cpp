@@ -40,6 +40,7 @@ void TForm1::DropLyingAt(const std::function<bool(const TableSpot&)>& covered) {
 void TForm1::DrawHand(int player, bool faceUp) {
   if (player < 1 || player > 2) return;
   scene_.shownBefore[player] = scene_.hand[player];
+  if (player == 2) scene_.hinted = kEmptyCard;
   const QRect area = layout_.hand[player];
   scene_.hand[player] =
       LayoutHand(state_.hand[player], area.left(), area.right() + 1, geometry_.cardWidth);
