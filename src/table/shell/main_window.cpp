@@ -16,13 +16,11 @@
 #include <QToolTip>
 
 #include "engine/engine_words.h"
-#include "extras/calendar_cards.h"
 #include "table/dialogs/message_boxes.h"
 #include "table/dialogs/welcome_dialog.h"
 #include "table/look/cursors.h"
 #include "table/look/game_style.h"
 #include "table/look/gif_player.h"
-#include "table/look/resource_library.h"
 #include "table/look/skin_button.h"
 #include "table/look/words.h"
 #include "table/scene/table_painter.h"
@@ -100,8 +98,6 @@ void TForm1::CreateControls() {
   BAbout = button("BAbout", SkinColour::DGreen);
   connect(BAbout, &QPushButton::clicked, this, &TForm1::OpenAbout);
 
-  CreateOnlineControls();
-
   RxGIFAn1 = new GifPlayer("RxGIFAn1", this);
   RxGIFAn1->SetAnimation("GifMenu1");
   RxGIFAn1->hide();
@@ -109,7 +105,6 @@ void TForm1::CreateControls() {
   RxGIFAn2->SetAnimation("GifMenu2");
   RxGIFAn2->hide();
 
-  calendar_ = new extras::CalendarCards(this, LibraryFolders(programFolder_));
   CreatePopupMenu();
   CreateClubControls();
   CreateDuelControls();
@@ -133,7 +128,6 @@ void TForm1::CreatePopupMenu() {
   }
   hint_ = item("Hint", &TForm1::ShowHint);
   speed_ = item("Speed", &TForm1::ChooseSpeed);
-  CreateWorldItems();
   PopupMenu1->addSeparator();
   help_ = item("Help", &TForm1::OpenHelp);
   about_ = item("About", &TForm1::OpenAbout);
@@ -150,7 +144,6 @@ void TForm1::ApplyLanguage() {
   exitToMenu_->setText(Text(Word::kExitToMenu));
   changeName_->setText(Text(Word::kToChangeAName));
   speed_->setText(Text(Word::kSpeed));
-  NameWorldItems();
   hint_->setText(Text(Word::kHint) + "\tH");
   help_->setText(Text(Word::kHelp));
   about_->setText(Text(Word::kAbout));
@@ -158,10 +151,7 @@ void TForm1::ApplyLanguage() {
     TVelCardsButton* b = which == ActionButton::kButton7 ? Button7 : Button8;
     b->setText(ShownText(engine_.Button(which).text));
   }
-  if (screen_ == Screen::kMenu) {
-    ShowClubList();
-    calendar_->ShowCalendar(geometry_);
-  }
+  if (screen_ == Screen::kMenu) ShowClubList();
   update();
 }
 
@@ -198,7 +188,6 @@ void TForm1::ApplyWindowSize() {
   Button7->setGeometry(layout_.button7);
   Button8->setGeometry(layout_.button8);
   menuLayout_ = LayoutMenu(geometry_);
-  PlaceOnlineControls();
   Button6->setGeometry(menuLayout_.newPlayer);
   // "Options" between "New Player" and "Exit".
   Button10->setGeometry(menuLayout_.exit);
@@ -224,10 +213,8 @@ void TForm1::ShowMenuScreen() {
   HideTableControls();
   exitToMenu_->setEnabled(false);
   for (TVelCardsButton* b : {Button6, Button10, Button11, BHelp, BAbout}) b->show();
-  ShowAccountButton();
   ShowClubList();
   ShowMenuAnimations();
-  calendar_->ShowCalendar(geometry_);
   const QTime now = QTime::currentTime();
   menuLook_.time = TimeOfDayAt(now);
   infoPanelMinute_ = now.minute();
@@ -291,12 +278,11 @@ void TForm1::NewPlayer() {
 
 void TForm1::StartGame(const QString& playerName) {
   screen_ = Screen::kTable;
-  for (TVelCardsButton* b : {Button6, Button10, Button11, BHelp, BAbout, ImAc}) b->hide();
+  for (TVelCardsButton* b : {Button6, Button10, Button11, BHelp, BAbout}) b->hide();
   for (GifPlayer* player : {RxGIFAn1, RxGIFAn2}) {
     player->Stop();
     player->hide();
   }
-  calendar_->HideCalendar();
   exitToMenu_->setEnabled(true);
   state_.options = settings_.rules;
   settings_.playerName = playerName.toStdString();
@@ -310,10 +296,6 @@ void TForm1::StartGame(const QString& playerName) {
   PlayerRecord record;
   if (club_ && club_->Seated()) {
     record = {club_->Seated()->member.games, club_->Seated()->member.runningTotal};
-  }
-  // A rated game counts the account's games and cycle as the club read them at its start.
-  if (online_->accountState == online::AccountState::kRated) {
-    record = {online_->game.Kon, online_->game.Score};
   }
   engine_.SetPlayerRecord(record);
   engine_.Settings().soundsOn = options_.sounds && sounds_.Available();

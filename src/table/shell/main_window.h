@@ -37,10 +37,6 @@ class QAction;
 class QLineEdit;
 class QTimer;
 
-namespace klondar::extras {
-class CalendarCards;
-}
-
 namespace klondar::table {
 
 class TVelCardsButton;
@@ -146,19 +142,6 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   void RefreshMenu();
   // The information panel of a minute with its figure from the club's service.
   void ShowInfoPanel(int minute);
-  // The online club's side of the window (main_window_online.cpp): the account's button on
-  // the menu opens the account dialog, whose closing with "Play global rating" starts a
-  // rated game.
-  void CreateOnlineControls();
-  void PlaceOnlineControls();
-  void ShowAccountButton();
-  void OpenAccount();
-  // The start of a rated game told to the club, with its retries; false: no rated game.
-  bool RegisterRatedStart();
-  // The rated game's result replaces its provisional loss; a completed cycle is written to
-  // the accounts' table with its award and shown.
-  void RecordRatedGameEnd(std::int32_t result);
-  void RecordRatedCycle(std::int32_t total);
   void HideTableControls();
   // RxGIFAn1 and RxGIFAn2 run with "Gif-animation" on and stand on their first frame with
   // it off.
@@ -194,17 +177,6 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   void DropSeatedMember();
   // Leaving a finished game: stores its result everywhere and returns to the menu.
   void RecordGameEnd(std::int32_t result);
-  // The world side of the window (main_window_world.cpp): the popup's "Statistics" (WORLD
-  // STATS) and "World Top Ten", a cycle against the computer offered to the World Top Ten,
-  // and every finished game told to the world statistics.
-  void CreateWorldItems();
-  void NameWorldItems();
-  void OpenWorldStats();
-  void OpenWorldTopTen();
-  void SendCycleToWorld(std::int32_t total);
-  void ReportGameCounters(std::int32_t result, bool completesCycle);
-  QAction* worldStats_ = nullptr;
-  QAction* worldTopTen_ = nullptr;
   // The duel side of the window (main_window_duel.cpp).
   void CreateDuelControls();
   // The "Welcome!" dialog with the duel fields, shown again after a cancelled wait, until a
@@ -272,9 +244,8 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   TVelCardsButton* Button8 = nullptr;
   TVelCardsButton* BHelp = nullptr;
   TVelCardsButton* BAbout = nullptr;
-  TVelCardsButton* ImAc = nullptr;  // the account
-  GifPlayer* RxGIFAn1 = nullptr;    // "GifMenu1"
-  GifPlayer* RxGIFAn2 = nullptr;    // "GifMenu2"
+  GifPlayer* RxGIFAn1 = nullptr;  // "GifMenu1"
+  GifPlayer* RxGIFAn2 = nullptr;  // "GifMenu2"
   QMenu* PopupMenu1 = nullptr;
   QAction* exitToMenu_ = nullptr;
   QAction* generalScore_ = nullptr;
@@ -284,8 +255,6 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   QAction* help_ = nullptr;
   QAction* about_ = nullptr;
   ClubMenu* clubMenu_ = nullptr;
-  // ImCalL, ImCalR and TimerCal: the calendar cards of the menu screen.
-  extras::CalendarCards* calendar_ = nullptr;
   std::optional<club::ClubDesk> club_;
 
   std::unique_ptr<online::OnlineSession> online_;
