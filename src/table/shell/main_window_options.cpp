@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QScreen>
 
+#include "extras/calendar_cards.h"
 #include "storage/settings_file.h"
 #include "table/dialogs/message_boxes.h"
 #include "table/dialogs/options_window.h"
@@ -70,6 +71,7 @@ void TForm1::ChangeWindowSize() {
   options_.windowSize = TableOptionsFrom(settings_).windowSize;
   ApplyWindowSize();
   cards_.Load(geometry_, QDate::currentDate());
+  if (screen_ == Screen::kMenu) calendar_->ShowCalendar(geometry_);
   update();
 }
 

@@ -1,0 +1,37 @@
+#include "table/look/resource_library.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QResource>
+
+namespace klondar::table {
+
+QStringList LibraryFolders(const std::filesystem::path& programFolder) {
+  const QString folder = QString::fromStdString(programFolder.string());
+  QStringList folders{folder, QFileInfo(folder).absolutePath()};
+  folders << QStringLiteral(KLONDAR_LIBRARY_DIR);
+  return folders;
+}
+
+ResourceLibrary::ResourceLibrary(const QString& fileName, const QStringList& folders)
+    : root_(":/" + QFileInfo(fileName).completeBaseName() + "/") {
+  for (const QString& folder : folders) {
+    const QString path = QDir(folder).filePath(fileName);
+    // A damaged file is refused by registerResource and the next folder is tried.
+    if (QFileInfo(path).isFile() && QResource::registerResource(path)) {
+      path_ = path;
+      return;
+    }
+  }
+}
+
+ResourceLibrary::~ResourceLibrary() {
+  if (Loaded()) QResource::unregisterResource(path_);
+}
+
+QImage ResourceLibrary::Picture(const QString& name) const {
+  if (!Loaded()) return {};
+  return QImage(root_ + name + ".png");
+}
+
+}  // namespace klondar::table

@@ -1,0 +1,34 @@
+// A resource library ("VelCalendar01.rcc"): a Qt binary resource file of pictures looked
+// for in the program folder, then in its parent folder, then in the installation's library
+// folder. It is registered while the object lives and released with it.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+
+namespace klondar::table {
+
+// The folders a library is looked for in, in order.
+QStringList LibraryFolders(const std::filesystem::path& programFolder);
+
+class ResourceLibrary {
+ public:
+  // fileName is the library's file ("VelCalendar01.rcc"); its pictures lie under its base
+  // name (":/VelCalendar01/R_BASE.png").
+  ResourceLibrary(const QString& fileName, const QStringList& folders);
+  ~ResourceLibrary();
+  ResourceLibrary(const ResourceLibrary&) = delete;
+  ResourceLibrary& operator=(const ResourceLibrary&) = delete;
+
+  bool Loaded() const { return !path_.isEmpty(); }
+  // A null image when the library is not loaded or has no such picture.
+  QImage Picture(const QString& name) const;
+
+ private:
+  QString path_;
+  QString root_;
+};
+
+}  // namespace klondar::table

@@ -1,0 +1,78 @@
+// Screenshots of the menu with its two calendar cards, in English and in Russian, at the
+// small and the large window, the right card's hint showing. Run under Xvfb:
+//   calendar_screenshots OUTDIR
+// Writes OUTDIR/calendar-LANG-SIZE.png for LANG english and russian, SIZE small and large.
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QToolTip>
+#include <cstdio>
+
+#include "table/look/skin_button.h"  // before the drivers, which click skin buttons
+#include "screenshot_driver.h"
+#include "storage/settings_file.h"
+#include "table/shell/program_start.h"
+
+namespace {
+
+using namespace klondar;
+using namespace klondar::table;
+using namespace klondar::table::testing;
+
+bool Shoot(int language, int windowSize, const QString& path) {
+  QTemporaryDir home;
+  storage::Settings settings;
+  settings.language = language;
+  settings.windowSize = windowSize;
+  settings.sound = false;
+  if (!home.isValid() || !storage::SaveSettings(home.path().toStdString(), settings).ok) {
+    return false;
+  }
+  const auto window = OpenMainWindow(home.path().toStdString(), 21);
+  window->show();
+  if (!QTest::qWaitForWindowExposed(window.get())) return false;
+  QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(200, 200));
+  auto* left = window->findChild<QLabel*>("ImCalL");
+  auto* right = window->findChild<QLabel*>("ImCalR");
+  if (!WaitFor([&] { return left->isVisible() && right->isVisible(); }, 3000)) {
+    std::fprintf(stderr, "calendar_screenshots: the calendar cards are not shown\n");
+    return false;
+  }
+  // The hint as a player's pointer resting on the right card shows it.
+  QToolTip::showText(right->mapToGlobal(QPoint(30, 50)), right->toolTip(), right);
+  WaitFor([] { return false; }, 500);
+  const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
+  return SavePicture(
+      window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()), path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 2 || !QDir().mkpath(argv[1])) {
+    std::fprintf(stderr, "usage: calendar_screenshots OUTDIR\n");
+    return 2;
+  }
+  const QString dir = QString::fromLocal8Bit(argv[1]);
+  const struct {
+    int language;
+    const char* name;
+  } languages[] = {{0, "english"}, {1, "russian"}};
+  const struct {
+    int size;
+    const char* name;
+  } sizes[] = {{5, "large"}, {1, "small"}};
+  for (const auto& language : languages) {
+    for (const auto& size : sizes) {
+      const QString path = dir + "/calendar-" + language.name + "-" + size.name + ".png";
+      if (!Shoot(language.language, size.size, path)) {
+        std::fprintf(stderr, "calendar_screenshots: %s failed\n", qPrintable(path));
+        return 1;
+      }
+    }
+  }
+  return 0;
+}
