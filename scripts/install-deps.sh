@@ -31,8 +31,10 @@ PACKAGES=(
   libsodium-dev
   # The server's tests also run against a throw-away PostgreSQL of their own.
   postgresql
-  # The game's animated GIFs are written with giflib at build time.
+  # The game's animated GIFs (at build time) and its recorded games are written with giflib;
+  # the tests read a recording back with gifsicle too.
   libgif-dev
+  gifsicle
   # The free SVG card decks the faces come from (GPL-2+).
   kdegames-card-data-kf5
   # Fonts of the table: Comic Neue stands in for Comic Sans MS.

@@ -3,9 +3,12 @@
 
 #include <vector>
 
-#include "gif_writer.h"
+#include "table/look/gif_writer.h"
 
 namespace animations {
+
+using klondar::gif::Frame;
+using klondar::gif::WriteLoopingGif;
 
 // The menu screen, beside the title: the four suits turning in a gold medallion, and a
 // fan of aces opening and closing in its twin. 96 x 96, transparent around the medallion.

@@ -1,14 +1,16 @@
-#include "gif_writer.h"
+#include "table/look/gif_writer.h"
 
 #include <gif_lib.h>
 
 #include <QColor>
+#include <QIODevice>
+#include <QRect>
 #include <QSaveFile>
 #include <algorithm>
 #include <array>
 #include <unordered_map>
 
-namespace animations {
+namespace klondar::gif {
 namespace {
 
 // The colour index left free for transparent pixels when a frame has any.
@@ -98,18 +100,13 @@ QString Reduce(const std::vector<Frame>& frames, const QColor& matte, Indexed& o
   return {};
 }
 
-// A giflib output into a file saved whole or not at all: QSaveFile writes a temporary file
-// beside the target and renames it into place on commit. Closing is part of writing, so a
-// failed close is reported too.
+// A giflib output into a device. Closing is part of writing, so a failed close is reported
+// too.
 class GifOutput {
  public:
-  explicit GifOutput(const QString& path) : file_(path) {
-    if (!file_.open(QIODevice::WriteOnly)) {
-      failure_ = "cannot write " + path + ": " + file_.errorString();
-      return;
-    }
+  explicit GifOutput(QIODevice& device) : device_(device) {
     int error = 0;
-    gif_ = EGifOpen(&file_, &Write, &error);
+    gif_ = EGifOpen(&device_, &Write, &error);
     if (gif_ == nullptr) failure_ = GifFailure("EGifOpen", error);
   }
   ~GifOutput() {
@@ -120,6 +117,7 @@ class GifOutput {
 
   GifFileType* Gif() const { return gif_; }
   const QString& Failure() const { return failure_; }
+  void Fail(const QString& why) { failure_ = why; }
   // Records the step's failure; true when it succeeded.
   bool Check(int result, const char* step) {
     if (result == GIF_OK) return true;
@@ -134,20 +132,16 @@ class GifOutput {
       failure_ = GifFailure("EGifCloseFile", error);
       return false;
     }
-    if (!file_.commit()) {
-      failure_ = "cannot save " + file_.fileName() + ": " + file_.errorString();
-      return false;
-    }
     return true;
   }
 
  private:
   static int Write(GifFileType* gif, const GifByteType* data, int length) {
-    auto* file = static_cast<QSaveFile*>(gif->UserData);
-    return static_cast<int>(file->write(reinterpret_cast<const char*>(data), length));
+    auto* device = static_cast<QIODevice*>(gif->UserData);
+    return static_cast<int>(device->write(reinterpret_cast<const char*>(data), length));
   }
 
-  QSaveFile file_;
+  QIODevice& device_;
   GifFileType* gif_ = nullptr;
   QString failure_;
 };
@@ -164,7 +158,131 @@ bool PutLoopForever(GifOutput& out) {
          out.Check(EGifPutExtensionTrailer(gif), "EGifPutExtensionTrailer");
 }
 
+// One frame's graphics control block and image descriptor; its lines follow.
+bool PutFrameHeader(GifOutput& out, const QRect& rect, int delayMs, bool transparent,
+                    const ColorMapObject* localMap) {
+  GraphicsControlBlock control{};
+  // A transparent frame must not leave the previous one showing through its holes; an
+  // opaque one that covers part of the picture leaves the rest as it was.
+  control.DisposalMode = transparent ? DISPOSE_BACKGROUND : DISPOSE_DO_NOT;
+  control.UserInputFlag = false;
+  control.DelayTime = (delayMs + 5) / 10;
+  control.TransparentColor = transparent ? kTransparentIndex : NO_TRANSPARENT_COLOR;
+  GifByteType extension[4];
+  const auto length = static_cast<int>(EGifGCBToExtension(&control, extension));
+  GifFileType* gif = out.Gif();
+  return out.Check(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, length, extension),
+                   "EGifPutExtension") &&
+         out.Check(EGifPutImageDesc(gif, rect.x(), rect.y(), rect.width(), rect.height(), false,
+                                    localMap),
+                   "EGifPutImageDesc");
+}
+
+bool PutLines(GifOutput& out, GifByteType* pixels, int width, int height) {
+  for (int y = 0; y < height; ++y) {
+    if (!out.Check(EGifPutLine(out.Gif(), pixels + static_cast<std::size_t>(y) * width, width),
+                   "EGifPutLine")) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The smallest rectangle holding every pixel where the two pictures differ; a single pixel
+// when they are the same, so that the frame still carries its delay.
+QRect ChangedRect(const QImage& before, const QImage& after) {
+  int top = -1, bottom = -1, left = after.width(), right = -1;
+  for (int y = 0; y < after.height(); ++y) {
+    const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+    const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+    int x = 0;
+    while (x < after.width() && a[x] == b[x]) ++x;
+    if (x == after.width()) continue;
+    int last = after.width() - 1;
+    while (a[last] == b[last]) --last;
+    if (top < 0) top = y;
+    bottom = y;
+    left = std::min(left, x);
+    right = std::max(right, last);
+  }
+  if (top < 0) return QRect(0, 0, 1, 1);
+  return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 }  // namespace
+
+class GifStream::Output : public GifOutput {
+ public:
+  using GifOutput::GifOutput;
+  bool started = false;
+};
+
+GifStream::GifStream(QIODevice& device) : out_(std::make_unique<Output>(device)) {}
+
+GifStream::~GifStream() = default;
+
+const QString& GifStream::Failure() const { return out_->Failure(); }
+
+bool GifStream::Add(const QImage& image, int delayMs) {
+  if (!Failure().isEmpty() || out_->Gif() == nullptr) return false;
+  const QImage frame = image.convertToFormat(QImage::Format_RGB32);
+  if (frame.isNull()) {
+    out_->Fail("an empty frame");
+    return false;
+  }
+  if (!out_->started) {
+    EGifSetGifVersion(out_->Gif(), true);
+    if (!out_->Check(EGifPutScreenDesc(out_->Gif(), frame.width(), frame.height(), 8, 0, nullptr),
+                     "EGifPutScreenDesc") ||
+        !PutLoopForever(*out_)) {
+      return false;
+    }
+    out_->started = true;
+  } else if (frame.size() != previous_.size()) {
+    out_->Fail("the frames differ in size");
+    return false;
+  }
+  const QRect rect = previous_.isNull() ? frame.rect() : ChangedRect(previous_, frame);
+  const auto count = static_cast<std::size_t>(rect.width()) * rect.height();
+  std::vector<GifByteType> red(count), green(count), blue(count), indices(count);
+  std::size_t i = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+    for (int x = rect.left(); x <= rect.right(); ++x, ++i) {
+      red[i] = static_cast<GifByteType>(qRed(line[x]));
+      green[i] = static_cast<GifByteType>(qGreen(line[x]));
+      blue[i] = static_cast<GifByteType>(qBlue(line[x]));
+    }
+  }
+  // Each frame's own palette from giflib's median cut, which also maps its pixels.
+  std::array<GifColorType, 256> palette{};
+  int colours = 256;
+  if (GifQuantizeBuffer(static_cast<unsigned>(rect.width()), static_cast<unsigned>(rect.height()),
+                        &colours, red.data(), green.data(), blue.data(), indices.data(),
+                        palette.data()) != GIF_OK) {
+    out_->Fail("GifQuantizeBuffer failed: cannot reduce the colours");
+    return false;
+  }
+  ColorMapObject* map = GifMakeMapObject(256, palette.data());
+  if (map == nullptr) {
+    out_->Fail("GifMakeMapObject failed: out of memory");
+    return false;
+  }
+  const bool ok = PutFrameHeader(*out_, rect, delayMs, false, map) &&
+                  PutLines(*out_, indices.data(), rect.width(), rect.height());
+  GifFreeMapObject(map);
+  previous_ = frame;
+  return ok;
+}
+
+bool GifStream::Finish() {
+  if (!Failure().isEmpty() || out_->Gif() == nullptr) return false;
+  if (!out_->started) {
+    out_->Fail("no frames");
+    return false;
+  }
+  return out_->Close();
+}
 
 QString WriteLoopingGif(const QString& path, const std::vector<Frame>& frames,
                         const QColor& matte) {
@@ -180,7 +298,13 @@ QString WriteLoopingGif(const QString& path, const std::vector<Frame>& frames,
   if (map == nullptr) return "GifMakeMapObject failed: out of memory";
   QString failure;
   {
-    GifOutput out(path);
+    // QSaveFile writes a temporary file beside the target and renames it into place.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+      GifFreeMapObject(map);
+      return "cannot write " + path + ": " + file.errorString();
+    }
+    GifOutput out(file);
     GifFileType* gif = out.Gif();
     bool ok = gif != nullptr;
     if (ok) {
@@ -192,30 +316,19 @@ QString WriteLoopingGif(const QString& path, const std::vector<Frame>& frames,
     }
     const std::size_t framePixels = static_cast<std::size_t>(size.width()) * size.height();
     for (std::size_t f = 0; ok && f < frames.size(); ++f) {
-      GraphicsControlBlock control{};
-      // A transparent frame must not leave the previous one showing through its holes.
-      control.DisposalMode = indexed.transparent ? DISPOSE_BACKGROUND : DISPOSE_DO_NOT;
-      control.UserInputFlag = false;
-      control.DelayTime = (frames[f].delayMs + 5) / 10;
-      control.TransparentColor = indexed.transparent ? kTransparentIndex : NO_TRANSPARENT_COLOR;
-      GifByteType extension[4];
-      const auto length = static_cast<int>(EGifGCBToExtension(&control, extension));
-      ok = out.Check(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, length, extension),
-                     "EGifPutExtension") &&
-           out.Check(EGifPutImageDesc(gif, 0, 0, size.width(), size.height(), false, nullptr),
-                     "EGifPutImageDesc");
-      GifByteType* pixels = indexed.pixels.data() + f * framePixels;
-      for (int y = 0; ok && y < size.height(); ++y) {
-        ok = out.Check(
-            EGifPutLine(gif, pixels + static_cast<std::size_t>(y) * size.width(), size.width()),
-            "EGifPutLine");
-      }
+      ok = PutFrameHeader(out, QRect(QPoint(0, 0), size), frames[f].delayMs, indexed.transparent,
+                          nullptr) &&
+           PutLines(out, indexed.pixels.data() + f * framePixels, size.width(), size.height());
     }
     if (ok) ok = out.Close();
+    if (ok && !file.commit()) {
+      out.Fail("cannot save " + path + ": " + file.errorString());
+      ok = false;
+    }
     if (!ok) failure = out.Failure();
   }
   GifFreeMapObject(map);
   return failure;
 }
 
-}  // namespace animations
+}  // namespace klondar::gif
