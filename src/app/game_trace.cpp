@@ -31,6 +31,8 @@ void GameTrace::DealStarted(const GameState& state) {
         << " speaks first, turned-up card " << ToAscii(state.deck[32]) << "\n"
         << "  hand of " << Name(1) << ": " << HandToAscii(state.hand[1]) << "\n"
         << "  hand of " << Name(2) << ": " << HandToAscii(state.hand[2]) << "\n";
+  // The card under the turned-up one, shown to both at the first trick.
+  if (state.options.optFreza) *out_ << "  freza card: " << ToAscii(state.deck[31]) << "\n";
 }
 
 void GameTrace::CardsBought(const GameState& state) {

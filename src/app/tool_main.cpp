@@ -9,6 +9,7 @@
 #include "tool_calendar_command.h"
 #include "tool_duel_command.h"
 #include "tool_file_commands.h"
+#include "tool_review_command.h"
 #include "tool_search_commands.h"
 
 namespace {
@@ -22,10 +23,12 @@ int Usage() {
                "               [--overtrump on|off] [--alternate on|off] [--freza on|off]\n"
                "  klondar-tool solve --trump h|d|c|s --mover CARDS --other CARDS [--table CARD]\n"
                "               [--points A,B] [--taker 1|2] [--trick N] [--overtrump]\n"
-               "               [--bella-first]\n"
+               "               [--bella-first] [--exact]\n"
                "  klondar-tool decide --trump h|d|c|s --mover CARDS [--count N] [--table CARD]\n"
                "               [--ruled-out CARDS] [--known CARDS] [--seed S] [--points A,B]\n"
                "               [--taker 1|2] [--trick N] [--overtrump] [--bella-first]\n"
+               "  klondar-tool review FILE [--player 1|2] [--seed S] [--seven-exchange on|off]\n"
+               "               [--bella-first on|off] [--overtrump on|off] [--freza on|off]\n"
                "  klondar-tool check-club FILE\n"
                "  klondar-tool check-history FILE\n"
                "  klondar-tool duel --listen PORT | --connect HOST:PORT [--name N] [--games K]\n"
@@ -106,6 +109,7 @@ int main(int argc, char** argv) {
   if (command == "selfplay") return SelfPlay(argc, argv);
   if (command == "solve") return SolveCommand(argc, argv);
   if (command == "decide") return DecideCommand(argc, argv);
+  if (command == "review") return ReviewCommand(argc, argv);
   if (command == "check-club") return CheckClubCommand(argc, argv);
   if (command == "check-history") return CheckHistoryCommand(argc, argv);
   if (command == "duel") return DuelCommand(argc, argv);

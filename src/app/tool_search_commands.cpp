@@ -15,7 +15,7 @@ namespace {
 
 const std::set<std::string> kPositionOptions = {"trump", "mover", "table",     "points",
                                                 "taker", "trick", "overtrump", "bella-first"};
-const std::set<std::string> kSwitches = {"overtrump", "bella-first"};
+const std::set<std::string> kSwitches = {"overtrump", "bella-first", "exact"};
 
 bool Refuse(ToolArguments& args, const ToolPosition& position,
             const std::set<std::string>& allowed) {
@@ -40,10 +40,13 @@ int SolveCommand(int argc, char** argv) {
   ToolArguments args(argc, argv, 2, kSwitches);
   const ToolPosition position = ReadToolPosition(args, true);
   std::set<std::string> allowed = kPositionOptions;
-  allowed.insert("other");
+  allowed.insert({"other", "exact"});
   if (Refuse(args, position, allowed)) return 2;
   const GameState& s = position.state;
-  const SlotValues values = SolvePosition(KnownPosition(s));
+  SolverPosition known = KnownPosition(s);
+  // Without the early-trick move filters: every card's value, exactly.
+  if (args.Has("exact")) known.pruning = false;
+  const SlotValues values = SolvePosition(known);
   for (int slot = 1; slot <= 9; ++slot) {
     std::cout << "slot " << slot << " " << ToAscii(s.hand[1][slot]) << " " << values[slot] << "\n";
   }

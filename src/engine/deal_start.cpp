@@ -32,7 +32,14 @@ void Engine::StartDeal(bool continueGame) {
   ++s.dealNumber;
 
   if (!DuelClient() && !modes_.tournamentMode) {
-    ShuffleDeck(s, random_);
+    if (stacked_) {
+      for (int position = 1; position <= 32; ++position) {
+        PutDeckCard(s, position, (*stacked_)[position]);
+      }
+      stacked_.reset();
+    } else {
+      ShuffleDeck(s, random_);
+    }
     for (int p = 1; p <= 2; ++p) {
       for (int slot = 1; slot <= 10; ++slot) EmptySlot(s, p, slot);
     }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,9 @@ class Engine {
 
   // Deal start.
   void StartDeal(bool continueGame);
+  // The next deal takes these cards (deck positions 1..32) instead of a shuffle: a deal
+  // replayed from its record.
+  void StackNextDeck(const std::array<CardCode, 33>& deck) { stacked_ = deck; }
   // A duel client or tournament seat takes the deck dealt on the other side; the halves
   // are swapped so that the local user is player 2.
   void TakeDealtDeck(const std::array<CardCode, 33>& deck,
@@ -156,6 +160,7 @@ class Engine {
   std::array<ButtonState, 2> buttons_{};
   bool timerEnabled_ = false;
   std::vector<GameEvents*> events_;
+  std::optional<std::array<CardCode, 33>> stacked_;
 };
 
 }  // namespace klondar
