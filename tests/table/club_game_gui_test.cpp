@@ -1,8 +1,9 @@
 // The club through the main window: a new member plays a whole game to its end and is found
 // in the menu's club list, the history and its viewer, and the score window; a member who
-// abandons a game loses the record, a wrong password keeps the table closed, and the
-// "Multiplayer" option shows the network club. At start-up a club file lost or damaged is
-// offered back from its last good copy.
+// abandons a game loses the record, a wrong password keeps the table closed, a closed cycle
+// is offered to the World Top Ten of a real service, and the "Multiplayer" option shows the
+// network club. At start-up a club file lost or damaged is offered back from its last good
+// copy.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -20,6 +21,8 @@
 #include "club/club_updates.h"
 #include "engine/engine.h"
 #include "gui_driver.h"
+#include "online/club_service.h"
+#include "running_server.h"
 #include "storage/club_file.h"
 #include "storage/history_file.h"
 #include "storage/settings.h"
@@ -29,6 +32,7 @@
 #include "table/dialogs/score_figures.h"
 #include "table/dialogs/score_window.h"
 #include "table/dialogs/suit_dialog.h"
+#include "table/dialogs/top_ten_sending_dialog.h"
 #include "table/look/skin_button.h"
 #include "table/shell/club_startup.h"
 
@@ -288,7 +292,15 @@ TEST_F(ClubGame, AGameOverIsRecordedHoweverTheTableIsLeft) {
   }
 }
 
-TEST_F(ClubGame, TheTwentyFifthGameClosesTheCycleWithTheEndOfGameWindow) {
+TEST_F(ClubGame, TheTwentyFifthGameClosesTheCycleAndOffersItsTotalToTheWorld) {
+  // The window's club is a real service.
+  QTemporaryDir serviceData;
+  server::testing::RunningServer running(serviceData.path());
+  ASSERT_NE(running.Port(), 0) << running.Log().toStdString();
+  const std::string address = "http://127.0.0.1:" + std::to_string(running.Port());
+  std::ofstream(Home() / online::kClubAddressFileName) << address << "\n";
+  window_.reset();
+  OpenWindow();
   storage::ClubMember bo{"Bo", 3.0, 24, 1000, "abc"};
   ASSERT_EQ(club::StoreGameResult(ClubPath(), bo, club::kNewPlayerPlace).status,
             club::ClubUpdateStatus::kDone);
@@ -301,17 +313,32 @@ TEST_F(ClubGame, TheTwentyFifthGameClosesTheCycleWithTheEndOfGameWindow) {
   const int total = 1000 + window_->State().gamePoints[2];
 
   std::array<QString, 4> lines;
+  QString place;
   {
     ModalAnswerer end("TFormEndGame", [&](QWidget* dialog) {
       const EndGameTexts& texts = static_cast<TFormEndGame*>(dialog)->Texts();
       for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = texts.lines[i].text;
       Click(ButtonOf(dialog, "Button1"));
     });
+    // The passport is still Incognito's: it opens before the sending dialog.
+    ModalAnswerer passport("TFormPassport", [](QWidget* dialog) {
+      auto* nick = dialog->findChild<QLineEdit*>("EditNick");
+      nick->clear();
+      QTest::keyClicks(nick, "Bosse");
+      Click(ButtonOf(dialog, "Button1"));
+    });
+    ModalAnswerer sending("TFormTopTenSend", [&](QWidget* dialog) {
+      Click(ButtonOf(dialog, "ButtonSend"));
+      place = static_cast<TFormTopTenSend*>(dialog)->Place();
+      Click(ButtonOf(dialog, "ButtonClose"));
+    });
     QPushButton* b8 = Button("Button8");
     ASSERT_TRUE(WaitFor([&] { return b8->isEnabled() && b8->text() == "Exit to menu"; }));
     Click(b8);
     ASSERT_TRUE(WaitFor([&] { return window_->CurrentScreen() == Screen::kMenu; }));
     ASSERT_EQ(end.Answered(), 1);
+    ASSERT_EQ(passport.Answered(), 1);
+    ASSERT_EQ(sending.Answered(), 1);
   }
   // A fresh club's top ten is empty, so the first closed cycle is the best.
   const std::array<QString, 4> expected = {"CONGRATULATIONS!!!", "Your result - the best!",
@@ -325,6 +352,21 @@ TEST_F(ClubGame, TheTwentyFifthGameClosesTheCycleWithTheEndOfGameWindow) {
   EXPECT_EQ(club.club->topTen[0].name, "Bo");
   EXPECT_EQ(club.club->topTen[0].score, total);
   EXPECT_EQ(Button("Button1")->text(), "Bo   25   0");
+
+  // The total entered the Windows players' table, and the game the world statistics.
+  EXPECT_EQ(place, "Your place: 1");
+  online::WebExchange web;
+  online::ClubService service(address, web);
+  const auto records = service.ReadRecords(online::kWindowsTable);
+  ASSERT_TRUE(records);
+  ASSERT_EQ(records->size(), 1u);
+  EXPECT_EQ((*records)[0].Nick, "Bosse");
+  EXPECT_EQ((*records)[0].Score, total);
+  const std::optional<online::TVelStat> stat = service.ReadStats();
+  ASSERT_TRUE(stat);
+  const int d = total - 1000;
+  const std::array<std::int32_t, 6> counters = {1, 1, std::max(d, 0), std::max(-d, 0), 0, 0};
+  EXPECT_TRUE(std::equal(counters.begin(), counters.end(), stat->StatX.begin()));
 }
 
 TEST_F(ClubGame, MultiplayerShowsTheNetworkClubAndItsTopTen) {

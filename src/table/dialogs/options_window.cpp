@@ -18,7 +18,9 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "table/dialogs/aux_window_look.h"
 #include "table/dialogs/language_list.h"
+#include "table/dialogs/passport_window.h"
 #include "table/dialogs/speed_dialog.h"
 #include "table/look/font_families.h"
 #include "table/look/font_roles.h"
@@ -207,9 +209,13 @@ QWidget* TFormOptions::MakeGeneralTab() {
     ButtonSpeed->setText(Text(Word::kSpeed) + "=" + QString::number(settings_.flightSpeed));
     emit PresentationChanged();
   });
-  // The account information window comes with the account.
   ButtonPassport = Named(new QPushButton(GroupBoxMultimedia), "ButtonPassport");
-  ButtonPassport->setEnabled(false);
+  connect(ButtonPassport, &QPushButton::clicked, this, [this] {
+    TFormPassport passport(
+        settings_, settings_.auxiliaryCustom ? kCustomizableDesign : settings_.auxiliaryDesign,
+        this);
+    passport.exec();
+  });
   CheckBoxNewButtons =
       check(GroupBoxMultimedia, "CheckBoxNewButtons", &storage::Settings::newButtons, true);
   for (QWidget* w : std::initializer_list<QWidget*>{CheckBoxSound, CheckBoxMusic, CheckBoxGif,

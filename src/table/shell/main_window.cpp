@@ -128,6 +128,7 @@ void TForm1::CreatePopupMenu() {
   }
   hint_ = item("Hint", &TForm1::ShowHint);
   speed_ = item("Speed", &TForm1::ChooseSpeed);
+  CreateWorldItems();
   PopupMenu1->addSeparator();
   help_ = item("Help", &TForm1::OpenHelp);
   about_ = item("About", &TForm1::OpenAbout);
@@ -144,6 +145,7 @@ void TForm1::ApplyLanguage() {
   exitToMenu_->setText(Text(Word::kExitToMenu));
   changeName_->setText(Text(Word::kToChangeAName));
   speed_->setText(Text(Word::kSpeed));
+  NameWorldItems();
   hint_->setText(Text(Word::kHint) + "\tH");
   help_->setText(Text(Word::kHelp));
   about_->setText(Text(Word::kAbout));

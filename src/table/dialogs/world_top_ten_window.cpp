@@ -1,0 +1,300 @@
+#include "table/dialogs/world_top_ten_window.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "online/countries.h"
+#include "table/dialogs/aux_ok_button.h"
+#include "table/dialogs/aux_window_look.h"
+#include "table/look/cursors.h"
+#include "table/look/fonts.h"
+#include "table/look/pictures.h"
+#include "table/look/skin_button.h"
+#include "table/look/words.h"
+
+namespace klondar::table {
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kRussian = 1;
+enum Column { kPlace, kPlatform, kNickColumn, kCountryColumn, kCityColumn, kValue, kColumns };
+
+struct CategoryLook {
+  Word heading;
+  const char* picture;
+};
+
+constexpr std::array<CategoryLook, kWorldCategories> kLooks = {{
+    {Word::kAccountRatingAllGames, "Account48"},
+    {Word::kAccountScoreInCycle, "Account48"},
+    {Word::kWindowsScoreInCycle, "Windows"},
+    {Word::kAndroidScoreInCycle, "Android"},
+    {Word::kWindowsOnlineTournament, "Windows"},
+    {Word::kLocalGamesWithPc, "Windows"},
+    {Word::kNetGames, "Windows"},
+}};
+
+const CategoryLook& LookOf(WorldCategory category) {
+  return kLooks[static_cast<std::size_t>(category)];
+}
+
+QString CountryName(const online::Country& country) {
+  return QString::fromUtf8(Language() == kRussian ? country.russian : country.english);
+}
+
+// An entry's country as the player reads it: a place of the country tables ("1-001", as a
+// passport sends it) or a wire code by its name, anything else as it came.
+QString CountryShown(const std::string& text) {
+  if (const auto place = online::ReadCountryPlace(text)) {
+    return CountryName(online::ContinentCountries(place->continent)[place->index]);
+  }
+  for (int continent = 1; continent <= online::kContinents; ++continent) {
+    for (const online::Country& country : online::ContinentCountries(continent)) {
+      if (text == country.wire) return CountryName(country);
+    }
+  }
+  if (text == "#") return {};
+  return QString::fromStdString(text).replace('_', ' ');
+}
+
+QString Unset(const std::string& text) {
+  return text == "#" ? QString() : QString::fromStdString(text);
+}
+
+}  // namespace
+
+TFormWorldTopTen::TFormWorldTopTen(online::ClubService& club, WorldTopTenSources sources,
+                                   int design, QWidget* parent)
+    : QDialog(parent), club_(club), sources_(std::move(sources)), design_(ShownDesign(design)) {
+  setObjectName("TFormWorldTopTen");
+  setWindowTitle(Text(Word::kWorldTopTen));
+  setModal(true);
+  setCursor(ProgramCursor(CursorKind::kArrow));
+  const int top = HeaderHeight(design_) + 8;
+  setFixedSize(kWidth, top + 500);
+
+  TabCategory = new QTabBar(this);
+  TabCategory->setObjectName("TabCategory");
+  TabCategory->setIconSize(QSize(32, 32));
+  TabCategory->setDrawBase(false);
+  for (const CategoryLook& look : kLooks) {
+    const int tab = TabCategory->addTab(QIcon(Picture(look.picture)), QString());
+    TabCategory->setTabToolTip(tab, Text(look.heading));
+  }
+  TabCategory->setGeometry(20, top, kWidth - 40, 44);
+  connect(TabCategory, &QTabBar::currentChanged, this,
+          [this](int tab) { ShowCategory(static_cast<WorldCategory>(tab)); });
+
+  heading_ = new QLabel(this);
+  heading_->setObjectName("HeadingLabel");
+  heading_->setFont(SerifFont(18, true));
+  heading_->setStyleSheet("color: #8b0000; background: transparent;");
+  heading_->setAlignment(Qt::AlignCenter);
+  heading_->setGeometry(0, top + 50, kWidth, 28);
+
+  GridTop = new QTableWidget(10, kColumns, this);
+  GridTop->setObjectName("GridTop");
+  GridTop->setGeometry(20, top + 84, kWidth - 40, 10 * 28 + 30);
+  GridTop->setFont(SerifFont(14, true));
+  GridTop->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  GridTop->setSelectionMode(QAbstractItemView::NoSelection);
+  GridTop->setFocusPolicy(Qt::NoFocus);
+  GridTop->verticalHeader()->hide();
+  GridTop->verticalHeader()->setDefaultSectionSize(28);
+  GridTop->setIconSize(QSize(24, 24));
+  GridTop->setShowGrid(false);
+  GridTop->setAlternatingRowColors(true);
+  GridTop->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  GridTop->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  GridTop->setStyleSheet(
+      "QTableWidget { background: #fffaf0; alternate-background-color: #f4ead8; color: #102060; }"
+      "QHeaderView::section { background: #e8dcc4; color: #8b0000; border: none; "
+      "font-weight: bold; padding: 2px; }");
+  const std::array<int, kColumns> widths = {40, 36, 150, 150, 130, 94};
+  for (int c = 0; c < kColumns; ++c)
+    GridTop->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+
+  noConnect_ = new QLabel(Text(Word::kNoConnect), this);
+  noConnect_->setObjectName("NoConnectLabel");
+  noConnect_->setFont(SerifFont(26, true));
+  noConnect_->setStyleSheet("color: #c00000; background: transparent;");
+  noConnect_->setAlignment(Qt::AlignCenter);
+  noConnect_->setGeometry(GridTop->geometry());
+  noConnect_->hide();
+
+  const QFont lineFont = SerifFont(15, true);
+  count_ = new QLabel(this);
+  count_->setObjectName("CountLabel");
+  count_->setFont(lineFont);
+  count_->setStyleSheet("color: #102060; background: transparent;");
+  count_->setGeometry(24, top + 84 + GridTop->height() + 6, kWidth - 48, 24);
+  own_ = new QLabel(this);
+  own_->setObjectName("OwnLabel");
+  own_->setFont(lineFont);
+  own_->setStyleSheet("color: #006000; background: transparent;");
+  own_->setGeometry(24, count_->geometry().bottom() + 2, kWidth - 48, 24);
+
+  auto* ok = AddOkButton(*this, BottomOkPlace(kWidth, height()));
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+  refresh_ = new QTimer(this);
+  refresh_->setInterval(kRefreshMs);
+  connect(refresh_, &QTimer::timeout, this, &TFormWorldTopTen::Refresh);
+  refresh_->start();
+  Refresh();
+}
+
+void TFormWorldTopTen::ShowCategory(WorldCategory category) {
+  category_ = category;
+  if (TabCategory->currentIndex() != static_cast<int>(category)) {
+    // The tab's signal comes back here.
+    TabCategory->setCurrentIndex(static_cast<int>(category));
+    return;
+  }
+  Refresh();
+}
+
+void TFormWorldTopTen::Refresh() {
+  heading_->setText(Text(LookOf(category_).heading));
+  GridTop->clearContents();
+  count_->clear();
+  own_->clear();
+  noConnect_->hide();
+  GridTop->show();
+  const QStringList headers = {
+      "",
+      "",
+      Text(Word::kNick),
+      Text(Word::kCountry),
+      Text(Word::kCity),
+      Text(category_ == WorldCategory::kAccountRating ? Word::kRating : Word::kScore)};
+  GridTop->setHorizontalHeaderLabels(headers);
+  switch (category_) {
+    case WorldCategory::kAccountRating:
+      ShowRating();
+      break;
+    case WorldCategory::kAccountCycles:
+      ShowResultsTable(online::kAccountTable, sources_.account.value_or(sources_.passport));
+      break;
+    case WorldCategory::kWindowsCycles:
+      ShowResultsTable(online::kWindowsTable, sources_.passport);
+      break;
+    case WorldCategory::kAndroidCycles:
+      ShowResultsTable(online::kAndroidTable, sources_.passport);
+      break;
+    case WorldCategory::kTournament:
+      // The tournament's top ten is read once the tournament is played here.
+      ShowNoConnect();
+      break;
+    case WorldCategory::kLocalGames:
+      ShowLocal(sources_.localGames);
+      break;
+    case WorldCategory::kNetGames:
+      ShowLocal(sources_.netGames);
+      break;
+  }
+}
+
+void TFormWorldTopTen::ShowNoConnect() {
+  GridTop->clearContents();
+  GridTop->hide();
+  count_->clear();
+  own_->clear();
+  noConnect_->show();
+}
+
+namespace {
+
+void SetRow(QTableWidget& grid, int row, const QString& picture,
+            const std::array<QString, kColumns>& texts) {
+  for (int c = 0; c < kColumns; ++c) {
+    auto* item = new QTableWidgetItem(texts[static_cast<std::size_t>(c)]);
+    item->setTextAlignment(c == kValue   ? Qt::AlignRight | Qt::AlignVCenter
+                           : c == kPlace ? Qt::AlignCenter
+                                         : Qt::AlignLeft | Qt::AlignVCenter);
+    if (c == kPlatform && !picture.isEmpty()) item->setIcon(QIcon(Picture(picture)));
+    grid.setItem(row, c, item);
+  }
+}
+
+}  // namespace
+
+void TFormWorldTopTen::ShowRating() {
+  const auto top = club_.ReadRatingTopTen();
+  if (!top) return ShowNoConnect();
+  for (std::size_t i = 0; i < top->size(); ++i) {
+    const online::TVelTop10& entry = (*top)[i];
+    if (entry.Nick.empty() || entry.Nick == "#") continue;
+    SetRow(*GridTop, static_cast<int>(i), "Account48",
+           {QString::number(i + 1) + ".", "", QString::fromStdString(entry.Nick),
+            CountryShown(entry.Country), Unset(entry.City), QString::number(entry.Rating, 'f', 2)});
+  }
+}
+
+void TFormWorldTopTen::ShowResultsTable(int table, const WorldIdentity& identity) {
+  const auto records = club_.ReadRecords(table);
+  const auto count = club_.ReadRecordCount(table);
+  const auto own = club_.ReadOwnRecords(table, identity.nick, identity.city);
+  if (!records || !count || !own) return ShowNoConnect();
+  const QString picture = LookOf(category_).picture;
+  for (std::size_t i = 0; i < records->size() && i < 10; ++i) {
+    const online::TVelRecord& r = (*records)[i];
+    SetRow(*GridTop, static_cast<int>(i), picture,
+           {QString::number(r.Place) + ".", "", Unset(r.Nick), CountryShown(r.Country),
+            Unset(r.City), QString::number(r.Score)});
+  }
+  count_->setText(Text(Word::kNumberOfGames) + ": " + QString::number(*count));
+  // The own best entry (the service lists them best first) with its place when it stands
+  // among the ten: the own list numbers its entries among themselves only.
+  if (own->empty()) return;
+  const online::TVelRecord& best = own->front();
+  QString line = QString::fromStdString(identity.nick) + ".  " + Text(Word::kYourScore) + ": " +
+                 QString::number(best.Score);
+  for (const online::TVelRecord& r : *records) {
+    if (r.Nick == best.Nick && r.City == best.City && r.Score == best.Score) {
+      line += "   " + Text(Word::kYourPlace) + ": " + QString::number(r.Place);
+      break;
+    }
+  }
+  own_->setText(line);
+}
+
+void TFormWorldTopTen::ShowLocal(const std::optional<WorldTopTenSources::LocalTopTen>& entries) {
+  if (!entries) return;
+  for (std::size_t i = 0; i < entries->size(); ++i) {
+    const storage::TopTenEntry& e = (*entries)[i];
+    const QString name = QString::fromStdString(e.name).trimmed();
+    if (name.isEmpty() || name == "###") continue;
+    SetRow(*GridTop, static_cast<int>(i), "Windows",
+           {QString::number(i + 1) + ".", "", name, "", "", QString::number(e.score)});
+  }
+}
+
+QString TFormWorldTopTen::Heading() const { return heading_->text(); }
+
+QString TFormWorldTopTen::Cell(int row, int column) const {
+  const QTableWidgetItem* item = GridTop->item(row, column);
+  return item != nullptr ? item->text() : QString();
+}
+
+int TFormWorldTopTen::Rows() const {
+  int rows = 0;
+  while (rows < GridTop->rowCount() && GridTop->item(rows, kNickColumn) != nullptr) ++rows;
+  return rows;
+}
+
+QString TFormWorldTopTen::Count() const { return count_->text(); }
+QString TFormWorldTopTen::Own() const { return own_->text(); }
+bool TFormWorldTopTen::NoConnect() const { return noConnect_->isVisibleTo(this); }
+
+void TFormWorldTopTen::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), ButtonFace());
+  PaintHeader(p, design_, width(), Text(Word::kWorldTopTen), 28);
+}
+
+}  // namespace klondar::table
