@@ -16,11 +16,14 @@
 #include <QToolTip>
 
 #include "engine/engine_words.h"
+#include "extras/calendar_cards.h"
+#include "extras/game_gif_recorder.h"
 #include "table/dialogs/message_boxes.h"
 #include "table/dialogs/welcome_dialog.h"
 #include "table/look/cursors.h"
 #include "table/look/game_style.h"
 #include "table/look/gif_player.h"
+#include "table/look/resource_library.h"
 #include "table/look/skin_button.h"
 #include "table/look/words.h"
 #include "table/scene/table_painter.h"
@@ -105,6 +108,8 @@ void TForm1::CreateControls() {
   RxGIFAn2->SetAnimation("GifMenu2");
   RxGIFAn2->hide();
 
+  calendar_ = new extras::CalendarCards(this, LibraryFolders(programFolder_));
+  CreateGifControls();
   CreatePopupMenu();
   CreateClubControls();
   CreateDuelControls();
@@ -128,7 +133,6 @@ void TForm1::CreatePopupMenu() {
   }
   hint_ = item("Hint", &TForm1::ShowHint);
   speed_ = item("Speed", &TForm1::ChooseSpeed);
-  CreateWorldItems();
   PopupMenu1->addSeparator();
   help_ = item("Help", &TForm1::OpenHelp);
   about_ = item("About", &TForm1::OpenAbout);
@@ -145,7 +149,6 @@ void TForm1::ApplyLanguage() {
   exitToMenu_->setText(Text(Word::kExitToMenu));
   changeName_->setText(Text(Word::kToChangeAName));
   speed_->setText(Text(Word::kSpeed));
-  NameWorldItems();
   hint_->setText(Text(Word::kHint) + "\tH");
   help_->setText(Text(Word::kHelp));
   about_->setText(Text(Word::kAbout));
@@ -153,7 +156,10 @@ void TForm1::ApplyLanguage() {
     TVelCardsButton* b = which == ActionButton::kButton7 ? Button7 : Button8;
     b->setText(ShownText(engine_.Button(which).text));
   }
-  if (screen_ == Screen::kMenu) ShowClubList();
+  if (screen_ == Screen::kMenu) {
+    ShowClubList();
+    calendar_->ShowCalendar(geometry_);
+  }
   update();
 }
 
@@ -210,6 +216,7 @@ void TForm1::LeaveSplash() {
 }
 
 void TForm1::ShowMenuScreen() {
+  SaveGameGif();
   screen_ = Screen::kMenu;
   ForgetDuel();
   HideTableControls();
@@ -217,6 +224,7 @@ void TForm1::ShowMenuScreen() {
   for (TVelCardsButton* b : {Button6, Button10, Button11, BHelp, BAbout}) b->show();
   ShowClubList();
   ShowMenuAnimations();
+  calendar_->ShowCalendar(geometry_);
   const QTime now = QTime::currentTime();
   menuLook_.time = TimeOfDayAt(now);
   infoPanelMinute_ = now.minute();
@@ -285,6 +293,8 @@ void TForm1::StartGame(const QString& playerName) {
     player->Stop();
     player->hide();
   }
+  calendar_->HideCalendar();
+  StartGifRecording();
   exitToMenu_->setEnabled(true);
   state_.options = settings_.rules;
   settings_.playerName = playerName.toStdString();
@@ -489,6 +499,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     DropSeatedMember();
   }
   Timer1->stop();
+  SaveGameGif();
   if (saveSettings_) SaveSettingsAtClose();
   event->accept();
 }

@@ -37,6 +37,11 @@ class QAction;
 class QLineEdit;
 class QTimer;
 
+namespace klondar::extras {
+class CalendarCards;
+class GameGifRecorder;
+}  // namespace klondar::extras
+
 namespace klondar::table {
 
 class TVelCardsButton;
@@ -138,6 +143,13 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   void OpenAbout();
   void LeaveSplash();
   void ShowMenuScreen();
+  // Recording a game as an animated GIF (main_window_gif.cpp): from the table's opening at
+  // the small window with the option on, a frame at every TimerGIF tick, saved when the
+  // table is left or the window closes.
+  void CreateGifControls();
+  void StartGifRecording();
+  void RecordGifFrame();
+  void SaveGameGif();
   // Timer1 on the menu: the time of day at every tick, the information panel once a minute.
   void RefreshMenu();
   // The information panel of a minute with its figure from the club's service.
@@ -177,17 +189,6 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   void DropSeatedMember();
   // Leaving a finished game: stores its result everywhere and returns to the menu.
   void RecordGameEnd(std::int32_t result);
-  // The world side of the window (main_window_world.cpp): the popup's "Statistics" (WORLD
-  // STATS) and "World Top Ten", a cycle against the computer offered to the World Top Ten,
-  // and every finished game told to the world statistics.
-  void CreateWorldItems();
-  void NameWorldItems();
-  void OpenWorldStats();
-  void OpenWorldTopTen();
-  void SendCycleToWorld(std::int32_t total);
-  void ReportGameCounters(std::int32_t result, bool completesCycle);
-  QAction* worldStats_ = nullptr;
-  QAction* worldTopTen_ = nullptr;
   // The duel side of the window (main_window_duel.cpp).
   void CreateDuelControls();
   // The "Welcome!" dialog with the duel fields, shown again after a cancelled wait, until a
@@ -266,6 +267,11 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   QAction* help_ = nullptr;
   QAction* about_ = nullptr;
   ClubMenu* clubMenu_ = nullptr;
+  // ImCalL, ImCalR and TimerCal: the calendar cards of the menu screen.
+  extras::CalendarCards* calendar_ = nullptr;
+  // TimerGIF and the recording it feeds (main_window_gif.cpp).
+  QTimer* TimerGIF = nullptr;
+  std::unique_ptr<extras::GameGifRecorder> gifRecorder_;
   std::optional<club::ClubDesk> club_;
 
   std::unique_ptr<online::OnlineSession> online_;
