@@ -25,9 +25,10 @@ std::array<std::string*, 14> InfoFields(TInfo14& info);
 
 // The member's account, held once while the game runs.
 struct TVelUser {
-  std::string Nick, Pw, City, Country1, Country2 = "1-001";
+  // The country of the place "1-001" until one is chosen.
+  std::string Nick, Pw, City, Country1 = "Russia", Country2 = "1-001";
   char Sex = 'M';
-  std::string EMail, DateR = "00.00.0000", R01, R02, R03;
+  std::string EMail, DateR = "00.00.0000", R01 = "xxx", R02 = "xxx", R03 = "xxx";
   std::int32_t R04 = 0, R05 = 0, R06 = 0;
   std::string PwC;
   TInfo14 Info;

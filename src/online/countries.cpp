@@ -286,6 +286,15 @@ const char* ContinentName(int continent) {
              : "";
 }
 
+const Country* FindCountryByWire(std::string_view wire) {
+  for (int continent = 1; continent <= kContinents; ++continent) {
+    for (const Country& country : ContinentCountries(continent)) {
+      if (wire == country.wire) return &country;
+    }
+  }
+  return nullptr;
+}
+
 std::optional<CountryPlace> ReadCountryPlace(std::string_view text) {
   if (text.size() != 5 || text[1] != '-') return std::nullopt;
   for (const std::size_t at : {0u, 2u, 3u, 4u}) {

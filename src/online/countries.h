@@ -27,6 +27,9 @@ struct CountryPlace {
   int index = 0;
 };
 
+// The country a wire code names; nothing for a code no table holds.
+const Country* FindCountryByWire(std::string_view wire);
+
 // "1-001": a continent digit, "-", three digits of an entry that exists.
 std::optional<CountryPlace> ReadCountryPlace(std::string_view text);
 std::string WriteCountryPlace(CountryPlace place);

@@ -14,6 +14,8 @@
 #include <thread>
 
 #include "storage/settings.h"
+#include "table/dialogs/suit_dialog.h"
+#include "table/look/skin_button.h"
 #include "table/shell/club_startup.h"
 #include "table/shell/main_window.h"
 
@@ -132,6 +134,42 @@ inline int EnterAsNewPlayer(TForm1& window, const QString& name) {
   });
   Click(ButtonOf(&window, "Button6"));
   return welcome.Answered();
+}
+
+// Plays with the inputs a player uses until the game is summed up, or until it reaches its
+// target when `summedUp` is false; false when it got stuck.
+inline bool PlayToTheGameEnd(TForm1& window, bool summedUp = true) {
+  ModalAnswerer trump("TFormMastKlo", [](QWidget* dialog) {
+    auto* mast = static_cast<TFormMastKlo*>(dialog);
+    for (int suit = 1; suit <= 4; ++suit) {
+      if (mast->SuitButton(suit)->isEnabled()) {
+        Click(mast->SuitButton(suit));
+        return;
+      }
+    }
+  });
+  const GameState& s = window.State();
+  QPushButton* b7 = ButtonOf(&window, "Button7");
+  QPushButton* b8 = ButtonOf(&window, "Button8");
+  for (int guard = 0; guard < 5000; ++guard) {
+    const bool ready = WaitFor([&] {
+      return !window.StepRunning() &&
+             ((b7->isEnabled() && b7->isVisible()) || (b8->isEnabled() && b8->isVisible()) ||
+              s.phase == phase::kPlayLocal);
+    });
+    if (!ready) return false;
+    if (s.gameSummarised != 0 || (!summedUp && s.phase == phase::kGameOver)) return true;
+    if (s.phase == phase::kPlayLocal) {
+      PlayFirstLegalCard(window);
+    } else if (b8->isEnabled() && s.phase == phase::kBid1Local) {
+      Click(b8);
+    } else if (b7->isEnabled()) {
+      Click(b7);
+    } else {
+      return false;
+    }
+  }
+  return false;
 }
 
 }  // namespace klondar::table::testing

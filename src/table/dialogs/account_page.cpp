@@ -146,6 +146,10 @@ void TFormAccount::CheckFields() {
     lamps_[i]->setProperty("check", static_cast<int>(checks[i]));
   }
   const bool signedIn = session_.SignedIn();
+  registration_->setText(signedIn ? QString::fromStdString(session_.user.DateR) : QString());
+  members_->setText(session_.memberCount
+                        ? Text(Word::kClubMembers) + QString::number(*session_.memberCount)
+                        : QString());
   const auto atLeastYellow = [](FieldCheck c) { return c != FieldCheck::kInvalid; };
   create_->setEnabled(!signedIn && atLeastYellow(checks[0]) && atLeastYellow(checks[2]) &&
                       checks[1] == FieldCheck::kValid && checks[3] == FieldCheck::kValid);

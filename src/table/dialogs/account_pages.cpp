@@ -11,6 +11,7 @@
 #include "online/rated_game.h"
 #include "table/dialogs/account_window.h"
 #include "table/dialogs/contact_dialog.h"
+#include "table/dialogs/country_lists.h"
 #include "table/dialogs/message_boxes.h"
 #include "table/look/skin_button.h"
 #include "table/look/words.h"
@@ -109,7 +110,7 @@ void TFormAccount::ShowTopTen() {
     const bool filled = !entry.Nick.empty();
     const QStringList cells = {
         QString::fromStdString(entry.Nick), QString::fromStdString(entry.City),
-        QString::fromStdString(entry.Country), filled ? Rating(entry.Rating) : QString()};
+        CountryDisplayName(entry.Country), filled ? Rating(entry.Rating) : QString()};
     for (int column = 0; column < 4; ++column) {
       topTen_->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
@@ -146,7 +147,7 @@ QWidget* TFormAccount::MakeAboutPage() {
     contacts.exec();
     ShowAboutMe();
   });
-  grid->addWidget(ownPhoto_, 0, 0, 1, 2);
+  grid->addWidget(ownPhoto_, 0, 0, 1, 2, Qt::AlignTop);
   grid->addWidget(ownContacts_, 0, 2);
   grid->addWidget(refresh, 1, 0);
   grid->addWidget(edit, 1, 1);
@@ -185,7 +186,7 @@ QWidget* TFormAccount::MakePresidentPage() {
     Tell(this, "CopiedToClipboard", Text(Word::kCopiedToClipboard), QMessageBox::Information);
   });
   grid->addWidget(title, 0, 0, 1, 2);
-  grid->addWidget(presidentPhoto_, 1, 0, 2, 1);
+  grid->addWidget(presidentPhoto_, 1, 0, 2, 1, Qt::AlignTop);
   grid->addWidget(presidentName_, 1, 1);
   grid->addWidget(presidentContacts_, 2, 1);
   grid->setColumnStretch(1, 1);
@@ -204,7 +205,7 @@ void TFormAccount::ShowPresident() {
   presidentName_->setText("<b>" + QString::fromStdString(president.entry.Nick).toHtmlEscaped() +
                           "</b><br>" +
                           QString::fromStdString(president.entry.City).toHtmlEscaped() + ", " +
-                          QString::fromStdString(president.entry.Country).toHtmlEscaped() + "<br>" +
+                          CountryDisplayName(president.entry.Country).toHtmlEscaped() + "<br>" +
                           Text(Word::kRating) + ": " + Rating(president.entry.Rating));
   if (!president.info) return;
   for (const auto& [caption, value] : ContactLines(*president.info)) {

@@ -14,7 +14,7 @@
 namespace klondar::table {
 namespace {
 
-constexpr QSize kWindow{640, 660};
+constexpr QSize kWindow{720, 660};
 constexpr QPoint kStarAt{14, 8};
 
 }  // namespace

@@ -56,6 +56,7 @@ TFormContacts::TFormContacts(online::OnlineSession& session, QWidget* parent)
     fields_[i] = new QLineEdit(QString::fromStdString(*texts[i]), this);
     fields_[i]->setObjectName(QString("EditInfo%1").arg(i + 1));
     fields_[i]->setMaxLength(online::kInfoLimits[i]);
+    fields_[i]->setMinimumWidth(260);
     connect(fields_[i], &QLineEdit::textEdited, this, [this] { update_->setEnabled(true); });
     grid->addWidget(fields_[i], row, 1);
   }

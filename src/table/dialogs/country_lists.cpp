@@ -16,6 +16,12 @@ void FillContinents(QComboBox& list) {
   }
 }
 
+QString CountryDisplayName(const std::string& wire) {
+  const online::Country* country = online::FindCountryByWire(wire);
+  if (country == nullptr) return QString::fromStdString(wire).replace('_', ' ');
+  return QString::fromUtf8(Language() == 1 ? country->russian : country->english);
+}
+
 void FillCountries(QComboBox& list, int continent) {
   const QSignalBlocker quiet(&list);
   list.clear();

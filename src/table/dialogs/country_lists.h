@@ -3,6 +3,9 @@
 // (Russian names in Russian, English in every other language).
 #pragma once
 
+#include <QString>
+#include <string>
+
 class QComboBox;
 
 namespace klondar::table {
@@ -11,5 +14,8 @@ namespace klondar::table {
 void FillContinents(QComboBox& list);
 // Fills the list with the countries of a continent (1..6); entry i is country index i.
 void FillCountries(QComboBox& list, int continent);
+// The country of a wire code by its display name; an unknown code as it came, "_" shown as
+// spaces.
+QString CountryDisplayName(const std::string& wire);
 
 }  // namespace klondar::table

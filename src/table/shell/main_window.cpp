@@ -101,6 +101,8 @@ void TForm1::CreateControls() {
   BAbout = button("BAbout", SkinColour::DGreen);
   connect(BAbout, &QPushButton::clicked, this, &TForm1::OpenAbout);
 
+  CreateOnlineControls();
+
   RxGIFAn1 = new GifPlayer("RxGIFAn1", this);
   RxGIFAn1->SetAnimation("GifMenu1");
   RxGIFAn1->hide();
@@ -196,6 +198,7 @@ void TForm1::ApplyWindowSize() {
   Button7->setGeometry(layout_.button7);
   Button8->setGeometry(layout_.button8);
   menuLayout_ = LayoutMenu(geometry_);
+  PlaceOnlineControls();
   Button6->setGeometry(menuLayout_.newPlayer);
   // "Options" between "New Player" and "Exit".
   Button10->setGeometry(menuLayout_.exit);
@@ -222,6 +225,7 @@ void TForm1::ShowMenuScreen() {
   HideTableControls();
   exitToMenu_->setEnabled(false);
   for (TVelCardsButton* b : {Button6, Button10, Button11, BHelp, BAbout}) b->show();
+  ShowAccountButton();
   ShowClubList();
   ShowMenuAnimations();
   calendar_->ShowCalendar(geometry_);
@@ -288,7 +292,7 @@ void TForm1::NewPlayer() {
 
 void TForm1::StartGame(const QString& playerName) {
   screen_ = Screen::kTable;
-  for (TVelCardsButton* b : {Button6, Button10, Button11, BHelp, BAbout}) b->hide();
+  for (TVelCardsButton* b : {Button6, Button10, Button11, BHelp, BAbout, ImAc}) b->hide();
   for (GifPlayer* player : {RxGIFAn1, RxGIFAn2}) {
     player->Stop();
     player->hide();
@@ -308,6 +312,10 @@ void TForm1::StartGame(const QString& playerName) {
   PlayerRecord record;
   if (club_ && club_->Seated()) {
     record = {club_->Seated()->member.games, club_->Seated()->member.runningTotal};
+  }
+  // A rated game counts the account's games and cycle as the club read them at its start.
+  if (online_->accountState == online::AccountState::kRated) {
+    record = {online_->game.Kon, online_->game.Score};
   }
   engine_.SetPlayerRecord(record);
   engine_.Settings().soundsOn = options_.sounds && sounds_.Available();

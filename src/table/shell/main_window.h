@@ -154,6 +154,19 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   void RefreshMenu();
   // The information panel of a minute with its figure from the club's service.
   void ShowInfoPanel(int minute);
+  // The online club's side of the window (main_window_online.cpp): the account's button on
+  // the menu opens the account dialog, whose closing with "Play global rating" starts a
+  // rated game.
+  void CreateOnlineControls();
+  void PlaceOnlineControls();
+  void ShowAccountButton();
+  void OpenAccount();
+  // The start of a rated game told to the club, with its retries; false: no rated game.
+  bool RegisterRatedStart();
+  // The rated game's result replaces its provisional loss; a completed cycle is written to
+  // the accounts' table with its award and shown.
+  void RecordRatedGameEnd(std::int32_t result);
+  void RecordRatedCycle(std::int32_t total);
   void HideTableControls();
   // RxGIFAn1 and RxGIFAn2 run with "Gif-animation" on and stand on their first frame with
   // it off.
@@ -256,8 +269,9 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   TVelCardsButton* Button8 = nullptr;
   TVelCardsButton* BHelp = nullptr;
   TVelCardsButton* BAbout = nullptr;
-  GifPlayer* RxGIFAn1 = nullptr;  // "GifMenu1"
-  GifPlayer* RxGIFAn2 = nullptr;  // "GifMenu2"
+  TVelCardsButton* ImAc = nullptr;  // the account
+  GifPlayer* RxGIFAn1 = nullptr;    // "GifMenu1"
+  GifPlayer* RxGIFAn2 = nullptr;    // "GifMenu2"
   QMenu* PopupMenu1 = nullptr;
   QAction* exitToMenu_ = nullptr;
   QAction* generalScore_ = nullptr;

@@ -133,12 +133,14 @@ void TForm1::FinishedGameLeft(const GameLeft& fact) { RecordGameEnd(fact.player2
 void TForm1::RecordGameEnd(std::int32_t result) {
   generalScore_->setEnabled(false);
   changeName_->setEnabled(false);
+  if (online_->accountState == online::AccountState::kRated && !InDuel()) {
+    RecordRatedGameEnd(result);
+    return;
+  }
   if (!club_ || !club_->Seated()) return;
   HideTableControls();
   repaint();
   QLabel* banner = ShowWaitBanner(this);
-  // The rated game of a signed-in account is updated here, under the banner, once the
-  // account exists; a game against the computer has nothing to send.
   const club::MemberAtTable seated = *club_->Seated();
   club_->Unseat();
   const club::FinishedGame game{state_.gameNumber, state_.newRunningTotal, result,

@@ -49,6 +49,7 @@ MenuLayout LayoutMenu(const WindowGeometry& g) {
   // Level with the title and clear of the club list and the buttons below it.
   m.animations[0] = g.Place({92, 14, 96, 96});
   m.animations[1] = g.Place({572, 14, 96, 96});
+  m.account = g.Place({290, 144, 180, 40});
   m.newPlayer = g.Place({290, 200, 180, 40});
   m.exit = m.newPlayer.translated(0, g.Scaled(56));
   // Row for row with the club list's buttons above them.

@@ -23,6 +23,7 @@ struct MenuLayout {
   QRect caption;  // ImCaption: a click cycles its design
   // RxGIFAn1, RxGIFAn2: the menu animations either side of the title.
   std::array<QRect, 2> animations;
+  QRect account;  // ImAc, above "New Player"
   QRect newPlayer;
   QRect exit;
   // "Help" and "About", in the right column below the club's buttons.

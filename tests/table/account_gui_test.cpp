@@ -1,0 +1,159 @@
+// The account through the main window against a real klondar-server: the menu's account
+// button opens the dialog, whose lamps judge the fields; an account is created and a rated
+// game played to its end, the club seeing it counted lost by 500 while it runs and its
+// result once it is left; a wrong password and a dead service are told, and change nothing.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+
+#include "gui_driver.h"
+#include "online/club_service.h"
+#include "online/rated_game.h"
+#include "running_server.h"
+#include "storage/history_file.h"
+
+namespace klondar::table::testing {
+namespace {
+
+using server::testing::RunningServer;
+
+class AccountGui : public ::testing::Test {
+ protected:
+  // The game in a folder of its own, so that the login file has a shared folder above it.
+  void Open(const std::string& clubAddress) {
+    std::filesystem::create_directories(Game());
+    std::ofstream(Game() / online::kClubAddressFileName) << clubAddress << "\n";
+    window_ = OpenClubWindow(Game(), 11);
+    ASSERT_NE(window_, nullptr);
+  }
+  std::filesystem::path Game() const {
+    return std::filesystem::path(home_.path().toStdString()) / "game";
+  }
+  std::string ClubAddress() const { return "http://127.0.0.1:" + std::to_string(server_.Port()); }
+
+  // Fills the four fields of "My account"; returns the lamps' checks.
+  static std::array<int, 4> Type(QWidget* dialog, const QString& nick, const QString& password,
+                                 const QString& city, const QString& email) {
+    const std::array<std::pair<const char*, QString>, 4> fields = {
+        {{"EditNick", nick}, {"EditPassword", password}, {"EditCity", city}, {"EditEMail", email}}};
+    for (const auto& [name, text] : fields) {
+      auto* edit = dialog->findChild<QLineEdit*>(name);
+      edit->clear();
+      edit->insert(text);  // as typed; key events carry no Cyrillic here
+    }
+    std::array<int, 4> checks{};
+    for (int i = 0; i < 4; ++i) {
+      checks[static_cast<std::size_t>(i)] =
+          dialog->findChild<QLabel*>(QString("Lamp%1").arg(i + 1))->property("check").toInt();
+    }
+    return checks;
+  }
+
+  QTemporaryDir data_, home_;
+  RunningServer server_{data_.path()};
+  std::unique_ptr<TForm1> window_;
+};
+
+TEST_F(AccountGui, AnAccountIsCreatedAndARatedGameCountsFromItsStartToItsEnd) {
+  ASSERT_NE(server_.Port(), 0) << server_.Log().toStdString();
+  Open(ClubAddress());
+  QPushButton* account = ButtonOf(window_.get(), "ImAc");
+  ASSERT_TRUE(account->isVisible());
+  EXPECT_EQ(account->text(), "Login to account");
+
+  bool createEnabledTooEarly = true;
+  {
+    ModalAnswerer created("AccountCreated", [](QWidget* box) { box->close(); });
+    ModalAnswerer dialog("TFormAccount", [&](QWidget* d) {
+      // A Cyrillic city is allowed with a reservation; a short password is not.
+      EXPECT_EQ(Type(d, "Anna", "abc", "Томск", "anna@club.ru"), (std::array<int, 4>{3, 1, 2, 3}));
+      createEnabledTooEarly = ButtonOf(d, "ButtonCreate")->isEnabled();
+      EXPECT_EQ(Type(d, "Anna", "secret1", "Omsk", "anna@club.ru"),
+                (std::array<int, 4>{3, 3, 3, 3}));
+      ASSERT_TRUE(d->findChild<QCheckBox*>("CheckBoxRating")->isChecked());
+      Click(ButtonOf(d, "ButtonCreate"));
+      EXPECT_EQ(ButtonOf(d, "ButtonLogin")->text(), "Sign out");
+      Click(ButtonOf(d, "Button1"));
+    });
+    Click(account);
+    ASSERT_EQ(dialog.Answered(), 1);
+    EXPECT_EQ(created.Answered(), 1);
+  }
+  EXPECT_FALSE(createEnabledTooEarly);
+  ASSERT_EQ(window_->CurrentScreen(), Screen::kTable) << "a rated game starts";
+
+  // While it runs the club counts it lost by 500.
+  online::WebExchange web;
+  online::ClubService club(ClubAddress(), web);
+  online::TVelUser anna;
+  anna.Nick = "Anna";
+  anna.Pw = "secret1";
+  const std::optional<online::TVelGame> running = club.ReadGameStats(anna);
+  ASSERT_TRUE(running);
+  EXPECT_EQ(running->Kon, 1);
+  EXPECT_NEAR(running->Rating, -500 + 1.0 / 25, 1e-4);
+
+  ASSERT_TRUE(PlayToTheGameEnd(*window_));
+  const int d = window_->State().gamePoints[2];
+  QPushButton* b8 = ButtonOf(window_.get(), "Button8");
+  ASSERT_TRUE(WaitFor([&] { return b8->isEnabled() && b8->text() == "Exit to menu"; }));
+  Click(b8);
+  ASSERT_TRUE(WaitFor([&] { return window_->CurrentScreen() == Screen::kMenu; }));
+
+  const std::optional<online::TVelGame> ended = club.ReadGameStats(anna);
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(ended->Kon, 1);
+  EXPECT_NEAR(ended->Rating, d + 1.0 / 25, 1e-4);
+  EXPECT_EQ(ended->KonL, 1);
+  EXPECT_EQ(ended->Score, d);
+  EXPECT_EQ(window_->Online().accountState, online::AccountState::kSignedIn)
+      << "each rated game is chosen anew";
+  EXPECT_EQ(account->text(), "Anna");
+  const storage::HistoryCheck history =
+      storage::CheckHistoryFile(storage::HistoryFilePath(Game(), 1));
+  ASSERT_TRUE(history.valid) << history.problem;
+  ASSERT_EQ(history.rows.size(), 1u);
+  EXPECT_EQ(history.rows[0].name, "Anna");
+  EXPECT_EQ(history.rows[0].result, std::to_string(d));
+  EXPECT_EQ(history.rows[0].kind, storage::HistoryKind::kAccount);
+  const std::optional<online::TVelStat> stat = club.ReadStats();
+  ASSERT_TRUE(stat);
+  EXPECT_EQ(stat->StatX[0], 1) << "the game is counted in the world statistics";
+}
+
+TEST_F(AccountGui, AWrongPasswordAndADeadServiceAreToldAndChangeNothing) {
+  ASSERT_NE(server_.Port(), 0) << server_.Log().toStdString();
+  online::WebExchange web;
+  online::ClubService club(ClubAddress(), web);
+  online::TVelUser boris;
+  boris.Nick = "Boris";
+  boris.Pw = "secret2";
+  boris.City = "Omsk";
+  boris.EMail = "b@c.ru";
+  ASSERT_EQ(club.CreateAccount(boris), online::CreateResult::kCreated);
+
+  for (const bool dead : {false, true}) {
+    window_.reset();
+    Open(dead ? "http://127.0.0.1:1" : ClubAddress());
+    ModalAnswerer failed("LoginFailed", [](QWidget* box) { box->close(); });
+    ModalAnswerer dialog("TFormAccount", [&](QWidget* d) {
+      Type(d, "Boris", dead ? "secret2" : "secret3", "", "");
+      Click(ButtonOf(d, "ButtonLogin"));
+      EXPECT_EQ(ButtonOf(d, "ButtonLogin")->text(), "Login to account");
+      Click(ButtonOf(d, "Button1"));
+    });
+    Click(ButtonOf(window_.get(), "ImAc"));
+    ASSERT_EQ(dialog.Answered(), 1);
+    EXPECT_EQ(failed.Answered(), 1) << (dead ? "dead service" : "wrong password");
+    EXPECT_EQ(window_->Online().accountState, online::AccountState::kSignedOut);
+    EXPECT_EQ(window_->CurrentScreen(), Screen::kMenu);
+  }
+}
+
+}  // namespace
+}  // namespace klondar::table::testing
