@@ -16,6 +16,7 @@
 #include "online/rated_game.h"
 #include "running_server.h"
 #include "storage/history_file.h"
+#include "table/dialogs/end_game_window.h"
 
 namespace klondar::table::testing {
 namespace {
@@ -124,6 +125,62 @@ TEST_F(AccountGui, AnAccountIsCreatedAndARatedGameCountsFromItsStartToItsEnd) {
   const std::optional<online::TVelStat> stat = club.ReadStats();
   ASSERT_TRUE(stat);
   EXPECT_EQ(stat->StatX[0], 1) << "the game is counted in the world statistics";
+}
+
+TEST_F(AccountGui, TheTwentyFifthRatedGameEntersTheAccountsTableWithItsAward) {
+  ASSERT_NE(server_.Port(), 0) << server_.Log().toStdString();
+  online::WebExchange web;
+  online::ClubService club(ClubAddress(), web);
+  online::TVelUser cleo;
+  cleo.Nick = "Cleo";
+  cleo.Pw = "secret4";
+  cleo.City = "Riga";
+  cleo.EMail = "c@d.lv";
+  ASSERT_EQ(club.CreateAccount(cleo), online::CreateResult::kCreated);
+  // Twenty-four rated games already played, ten points each.
+  for (int game = 0; game < 24; ++game) {
+    ASSERT_TRUE(club.SaveGameStats(cleo, online::StartRatedGame(*club.ReadGameStats(cleo))));
+    ASSERT_TRUE(club.SaveGameStats(cleo, online::EndRatedGame(*club.ReadGameStats(cleo), 10).game));
+  }
+  Open(ClubAddress());
+  {
+    ModalAnswerer dialog("TFormAccount", [&](QWidget* d) {
+      Type(d, "Cleo", "secret4", "", "");
+      Click(ButtonOf(d, "ButtonLogin"));
+      EXPECT_EQ(ButtonOf(d, "ButtonLogin")->text(), "Sign out");
+      Click(ButtonOf(d, "Button1"));
+    });
+    Click(ButtonOf(window_.get(), "ImAc"));
+    ASSERT_EQ(dialog.Answered(), 1);
+  }
+  ASSERT_EQ(window_->CurrentScreen(), Screen::kTable);
+  EXPECT_EQ(window_->State().gameNumber, 25);
+  ASSERT_TRUE(PlayToTheGameEnd(*window_));
+  const int total = 240 + window_->State().gamePoints[2];
+
+  QString firstLine;
+  ModalAnswerer end("TFormEndGame", [&](QWidget* dialog) {
+    firstLine = static_cast<TFormEndGame*>(dialog)->Texts().lines[0].text;
+    Click(ButtonOf(dialog, "Button1"));
+  });
+  QPushButton* b8 = ButtonOf(window_.get(), "Button8");
+  ASSERT_TRUE(WaitFor([&] { return b8->isEnabled() && b8->text() == "Exit to menu"; }));
+  Click(b8);
+  ASSERT_TRUE(WaitFor([&] { return window_->CurrentScreen() == Screen::kMenu; }));
+  EXPECT_EQ(end.Answered(), 1);
+  EXPECT_EQ(firstLine, "CONGRATULATIONS!!!");
+
+  const auto records = club.ReadRecords(online::kAccountTable);
+  ASSERT_TRUE(records);
+  ASSERT_EQ(records->size(), 1u);
+  EXPECT_EQ((*records)[0].Nick, "Cleo");
+  EXPECT_EQ((*records)[0].Score, total);
+  EXPECT_EQ(club.ReadCurrency("Cleo"), 25) << "place 1 earns 25";
+  const std::optional<online::TVelGame> closed = club.ReadGameStats(cleo);
+  ASSERT_TRUE(closed);
+  EXPECT_EQ(closed->Sessions, 1);
+  EXPECT_EQ(closed->KonL, 0);
+  EXPECT_EQ(closed->Best, total);
 }
 
 TEST_F(AccountGui, AWrongPasswordAndADeadServiceAreToldAndChangeNothing) {

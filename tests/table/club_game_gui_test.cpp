@@ -31,7 +31,6 @@
 #include "table/dialogs/history_window.h"
 #include "table/dialogs/score_figures.h"
 #include "table/dialogs/score_window.h"
-#include "table/dialogs/suit_dialog.h"
 #include "table/dialogs/top_ten_sending_dialog.h"
 #include "table/look/skin_button.h"
 #include "table/shell/club_startup.h"
@@ -81,43 +80,6 @@ class ClubGame : public ::testing::Test {
     ASSERT_EQ(welcome.Answered(), 1);
   }
 
-  // Plays with the inputs a player uses until the game is summed up, or until it reaches
-  // its target when `summedUp` is false.
-  void PlayToTheGameEnd(bool summedUp = true) {
-    ModalAnswerer trump("TFormMastKlo", [](QWidget* dialog) {
-      auto* mast = static_cast<TFormMastKlo*>(dialog);
-      for (int suit = 1; suit <= 4; ++suit) {
-        if (mast->SuitButton(suit)->isEnabled()) {
-          Click(mast->SuitButton(suit));
-          return;
-        }
-      }
-    });
-    const GameState& s = window_->State();
-    QPushButton* b7 = Button("Button7");
-    QPushButton* b8 = Button("Button8");
-    for (int guard = 0; guard < 5000; ++guard) {
-      ASSERT_TRUE(WaitFor([&] {
-        return !window_->StepRunning() &&
-               ((b7->isEnabled() && b7->isVisible()) || (b8->isEnabled() && b8->isVisible()) ||
-                s.phase == phase::kPlayLocal);
-      })) << "stuck in phase "
-          << int(s.phase);
-      if (s.gameSummarised != 0 || (!summedUp && s.phase == phase::kGameOver)) return;
-      if (s.phase == phase::kPlayLocal) {
-        PlayFirstLegalCard(*window_);
-        continue;
-      }
-      if (b8->isEnabled() && s.phase == phase::kBid1Local) {
-        Click(b8);
-        continue;
-      }
-      ASSERT_TRUE(b7->isEnabled()) << "phase " << int(s.phase);
-      Click(b7);
-    }
-    FAIL() << "the game did not end";
-  }
-
   QTemporaryDir home_;
   std::unique_ptr<TForm1> window_;
   QString notice_;
@@ -152,7 +114,7 @@ TEST_F(ClubGame, ANewMembersFinishedGameReachesTheClubTheHistoryAndTheScoreWindo
   for (const char* name : {"Button1", "Button5"}) EXPECT_EQ(Button(name)->text(), "###");
   Welcome("Button6", "Anna", "pw");
   ASSERT_EQ(window_->CurrentScreen(), Screen::kTable);
-  PlayToTheGameEnd();
+  ASSERT_TRUE(PlayToTheGameEnd(*window_));
   const GameState& s = window_->State();
   const int d = s.gamePoints[2];
   ASSERT_GE(std::abs(d), 1);
@@ -267,7 +229,7 @@ TEST_F(ClubGame, AGameOverIsRecordedHoweverTheTableIsLeft) {
     if (!window_->isVisible()) OpenWindow();
     Welcome("Button6", QString("P%1").arg(++games), "pw");
     ASSERT_EQ(window_->CurrentScreen(), Screen::kTable);
-    PlayToTheGameEnd(way.summedUp);
+    ASSERT_TRUE(PlayToTheGameEnd(*window_, way.summedUp));
     {
       // Only an unfinished game warns that leaving it costs the record.
       ModalAnswerer warning("Confirmation",
@@ -309,7 +271,7 @@ TEST_F(ClubGame, TheTwentyFifthGameClosesTheCycleAndOffersItsTotalToTheWorld) {
   Click(Button("BMode"));
   Welcome("Button1", "", "abc");
   ASSERT_EQ(window_->State().gameNumber, 25);
-  PlayToTheGameEnd();
+  ASSERT_TRUE(PlayToTheGameEnd(*window_));
   const int total = 1000 + window_->State().gamePoints[2];
 
   std::array<QString, 4> lines;
