@@ -8,6 +8,7 @@
 #include "online/countries.h"
 #include "table/dialogs/aux_ok_button.h"
 #include "table/dialogs/aux_window_look.h"
+#include "table/dialogs/country_lists.h"
 #include "table/look/cursors.h"
 #include "table/look/fonts.h"
 #include "table/look/pictures.h"
@@ -18,7 +19,6 @@ namespace klondar::table {
 namespace {
 
 constexpr int kWidth = 380;
-constexpr int kRussian = 1;
 
 QString Cut(const QString& text, int length) { return text.left(length); }
 
@@ -78,10 +78,7 @@ TFormPassport::TFormPassport(storage::Settings& settings, int design, QWidget* p
   ComboContinent->setObjectName("ComboContinent");
   ComboContinent->setFont(fieldFont);
   ComboContinent->setGeometry(115, top + 44, 200, 28);
-  for (const Word w : {Word::kEurope, Word::kAsia, Word::kNorthAmerica, Word::kSouthAmerica,
-                       Word::kOceania, Word::kAfrica}) {
-    ComboContinent->addItem(Text(w));
-  }
+  FillContinents(*ComboContinent);
   ComboCountry = new QComboBox(this);
   ComboCountry->setObjectName("ComboCountry");
   ComboCountry->setFont(fieldFont);
@@ -125,12 +122,8 @@ TFormPassport::TFormPassport(storage::Settings& settings, int design, QWidget* p
 }
 
 void TFormPassport::FillCountries(int continent, int index) {
-  ComboCountry->clear();
   // No flag pictures come with the game: the entries are names only.
-  for (const online::Country& country : online::ContinentCountries(continent)) {
-    ComboCountry->addItem(
-        QString::fromUtf8(Language() == kRussian ? country.russian : country.english));
-  }
+  table::FillCountries(*ComboCountry, continent);
   ComboCountry->setCurrentIndex(index);
 }
 

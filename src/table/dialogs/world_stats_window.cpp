@@ -17,7 +17,8 @@
 namespace klondar::table {
 namespace {
 
-constexpr int kWidth = 520;
+constexpr int kWidth = 560;
+constexpr int kCaptionWidth = 380;
 constexpr int kRowHeight = 30;
 constexpr int kLikesRow = 2;
 constexpr int kLikerLength = 12;
@@ -44,16 +45,19 @@ TFormWorldStats::TFormWorldStats(online::ClubService& club, QString likerName, b
   const QFont valueFont = FixedFont(16, true);
   for (std::size_t row = 0; row < kRows.size(); ++row) {
     const int y = top + static_cast<int>(row) * kRowHeight;
-    auto* caption = new QLabel(Text(kRows[row]) + ":", this);
-    caption->setFont(captionFont);
+    const QString text = Text(kRows[row]) + ":";
+    auto* caption = new QLabel(text, this);
+    QFont font = captionFont;
+    FitToWidth(font, text, kCaptionWidth);
+    caption->setFont(font);
     caption->setStyleSheet("color: #8b0000; background: transparent;");
-    caption->setGeometry(24, y, 320, kRowHeight);
+    caption->setGeometry(24, y, kCaptionWidth, kRowHeight);
     auto* value = new QLabel(this);
     value->setObjectName(QString("Value%1").arg(row + 1));
     value->setFont(valueFont);
     value->setStyleSheet("color: #102060; background: transparent;");
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    value->setGeometry(340, y, kWidth - 364, kRowHeight);
+    value->setGeometry(24 + kCaptionWidth, y, kWidth - 48 - kCaptionWidth, kRowHeight);
     values_[row] = value;
   }
   if (stat) {

@@ -6,6 +6,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <cmath>
 
 #include "online/countries.h"
 #include "table/dialogs/aux_ok_button.h"
@@ -40,6 +41,66 @@ constexpr std::array<CategoryLook, kWorldCategories> kLooks = {{
 
 const CategoryLook& LookOf(WorldCategory category) {
   return kLooks[static_cast<std::size_t>(category)];
+}
+
+// The category's platform picture with a mark of what it counts in its lower right corner:
+// a star for the rating, "25" for the cycle tables, a cup for the tournament, two arrows for
+// the network games; the local games go unmarked.
+QPixmap TabIcon(WorldCategory category) {
+  QPixmap icon(40, 32);
+  icon.fill(Qt::transparent);
+  QPainter p(&icon);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.drawPixmap(QRect(0, 0, 32, 32), Picture(LookOf(category).picture));
+  const QRectF badge(22, 14, 18, 18);
+  switch (category) {
+    case WorldCategory::kAccountRating: {
+      QPolygonF star;
+      for (int i = 0; i < 10; ++i) {
+        const double r = i % 2 == 0 ? 9.0 : 4.0, a = -M_PI / 2 + i * M_PI / 5;
+        star << badge.center() + QPointF(r * std::cos(a), r * std::sin(a));
+      }
+      p.setPen(QPen(QColor(150, 100, 0), 1));
+      p.setBrush(QColor(255, 200, 20));
+      p.drawPolygon(star);
+      break;
+    }
+    case WorldCategory::kAccountCycles:
+    case WorldCategory::kWindowsCycles:
+    case WorldCategory::kAndroidCycles: {
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(190, 20, 20));
+      p.drawEllipse(badge);
+      QFont font;
+      font.setFamilies({"DejaVu Sans"});
+      font.setPixelSize(9);
+      font.setBold(true);
+      p.setFont(font);
+      p.setPen(Qt::white);
+      p.drawText(badge, Qt::AlignCenter, "25");
+      break;
+    }
+    case WorldCategory::kTournament: {
+      p.setPen(QPen(QColor(150, 100, 0), 1));
+      p.setBrush(QColor(255, 200, 20));
+      p.drawPolygon(
+          QPolygonF({QPointF(24, 15), QPointF(38, 15), QPointF(34, 25), QPointF(28, 25)}));
+      p.drawRect(QRectF(29.5, 25, 3, 3));
+      p.drawRect(QRectF(26, 28, 10, 3));
+      break;
+    }
+    case WorldCategory::kNetGames: {
+      p.setPen(QPen(QColor(0, 130, 40), 2.5, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(24, 19), QPointF(37, 19));
+      p.drawLine(QPointF(33, 15.5), QPointF(37, 19));
+      p.drawLine(QPointF(25, 27), QPointF(38, 27));
+      p.drawLine(QPointF(25, 27), QPointF(29, 30.5));
+      break;
+    }
+    case WorldCategory::kLocalGames:
+      break;
+  }
+  return icon;
 }
 
 QString CountryName(const online::Country& country) {
@@ -79,13 +140,16 @@ TFormWorldTopTen::TFormWorldTopTen(online::ClubService& club, WorldTopTenSources
 
   TabCategory = new QTabBar(this);
   TabCategory->setObjectName("TabCategory");
-  TabCategory->setIconSize(QSize(32, 32));
+  TabCategory->setIconSize(QSize(40, 32));
   TabCategory->setDrawBase(false);
-  for (const CategoryLook& look : kLooks) {
-    const int tab = TabCategory->addTab(QIcon(Picture(look.picture)), QString());
-    TabCategory->setTabToolTip(tab, Text(look.heading));
+  TabCategory->setExpanding(true);
+  TabCategory->setStyleSheet("QTabBar::tab { min-height: 40px; padding: 2px 4px; }");
+  for (int c = 0; c < kWorldCategories; ++c) {
+    const auto category = static_cast<WorldCategory>(c);
+    const int tab = TabCategory->addTab(QIcon(TabIcon(category)), QString());
+    TabCategory->setTabToolTip(tab, Text(LookOf(category).heading));
   }
-  TabCategory->setGeometry(20, top, kWidth - 40, 44);
+  TabCategory->setGeometry(20, top, kWidth - 40, 50);
   connect(TabCategory, &QTabBar::currentChanged, this,
           [this](int tab) { ShowCategory(static_cast<WorldCategory>(tab)); });
 
