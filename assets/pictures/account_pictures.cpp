@@ -64,11 +64,26 @@ QImage PhotoFrame() {
   return image;
 }
 
+// The plaque of 128 x 64 the award's number stands on, beside the coin.
+QImage AwardPlaque() {
+  QImage image = Blank(128, 64);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient ground(0, 0, 0, 64);
+  ground.setColorAt(0, QColor(70, 40, 110));
+  ground.setColorAt(1, QColor(30, 14, 54));
+  p.setPen(QPen(QColor(226, 186, 92), 3));
+  p.setBrush(ground);
+  p.drawRoundedRect(QRectF(2, 2, 124, 60), 14, 14);
+  return image;
+}
+
 }  // namespace
 
 bool MakeAccountPictures() {
   return Save("StarR0", Star(QColor(214, 36, 30))) && Save("StarY0", Star(QColor(236, 190, 20))) &&
-         Save("StarG0", Star(QColor(40, 176, 60))) && Save("GAcFrame", PhotoFrame());
+         Save("StarG0", Star(QColor(40, 176, 60))) && Save("GAcFrame", PhotoFrame()) &&
+         Save("GVelsT128", AwardPlaque());
 }
 
 }  // namespace pictures

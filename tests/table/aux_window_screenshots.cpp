@@ -5,7 +5,7 @@
 // address list filled and a refused port), and the duel's wait dialog before and after the
 // peer came:
 //   aux_window_screenshots OUTDIR
-// Writes OUTDIR/score-N.png, end-CLASS-N.png, topten-N.png, history-N.png, about-N.png,
+// Writes OUTDIR/score-N.png, end-CLASS-N.png, end-award-2.png (a rated account's award), topten-N.png, history-N.png, about-N.png,
 // welcome-LANG.png, welcome-server-LANG.png, welcome-client-LANG.png, wait-LANG.png and
 // wait-peer-LANG.png. Runs offscreen.
 #include <QApplication>
@@ -65,6 +65,9 @@ int main(int argc, char** argv) {
       ok = Save(end, QString("%1/end-%2-%3.png").arg(dir, shot.name).arg(design)) && ok;
     }
   }
+  // A rated account's first place with its award.
+  TFormEndGame award(1, 1234, CyclePlayer::kRatedAccount, 2, false, false, nullptr, 25);
+  ok = Save(award, dir + "/end-award-2.png") && ok;
   std::array<klondar::storage::TopTenEntry, klondar::storage::kTopTenPlaces> topTen{};
   topTen[0] = {"Anna", 1234};
   topTen[1] = {"Bo", 980};

@@ -1,6 +1,7 @@
 #include "table/dialogs/end_game_window.h"
 
 #include <QPainter>
+#include <array>
 
 #include "table/dialogs/aux_ok_button.h"
 #include "table/dialogs/aux_window_look.h"
@@ -85,10 +86,12 @@ QString ClubAnimationFor(CyclePlayer player) {
 }
 
 TFormEndGame::TFormEndGame(int place, int total, CyclePlayer player, int design, bool animate,
-                           bool salute, QWidget* parent)
+                           bool salute, QWidget* parent, int award)
     : QDialog(parent),
       texts_(TextsFor(place, total, player)),
       design_(ShownDesign(design)),
+      award_(player == CyclePlayer::kRatedAccount ? award : 0),
+      account_(player == CyclePlayer::kRatedAccount),
       scroll_(Picture("GSvitok")) {
   setObjectName("TFormEndGame");
   setWindowTitle(Text(Word::kCompletionOfGame));
@@ -131,7 +134,10 @@ void TFormEndGame::paintEvent(QPaintEvent*) {
   p.drawPixmap(places.header.topLeft(), header_);
   const QRect area(5, places.textTop, 450, 570);
   p.drawPixmap(area, scroll_);
-  constexpr int kLineY[4] = {100, 175, 250, 325};
+  // With the award block the lines and the medal move up to make room for it.
+  const bool awardShown = award_ >= 1;
+  const std::array<int, 5> y = awardShown ? std::array<int, 5>{80, 120, 160, 200, 240}
+                                          : std::array<int, 5>{100, 175, 250, 325, 370};
   for (int i = 0; i < 4; ++i) {
     const EndGameLine& line = texts_.lines[static_cast<std::size_t>(i)];
     if (line.text.isEmpty()) continue;
@@ -140,10 +146,26 @@ void TFormEndGame::paintEvent(QPaintEvent*) {
     p.setFont(font);
     p.setPen(line.colour);
     const int height = font.pixelSize() + 16;
-    p.drawText(QRect(area.left() + 20, area.top() + kLineY[i] - height / 2, 410, height),
+    p.drawText(QRect(area.left() + 20, area.top() + y[static_cast<std::size_t>(i)] - height / 2,
+                     410, height),
                Qt::AlignCenter, line.text);
   }
-  if (!medal_.isNull()) p.drawPixmap(area.left() + 173, area.top() + 370, medal_);
+  if (!medal_.isNull()) p.drawPixmap(area.left() + 173, area.top() + y[4], medal_);
+  // The account's sign in the scroll's top corner, clear of the centred lines.
+  if (account_) {
+    p.drawPixmap(QRect(area.left() + 396, area.top() + 36, 32, 32), Picture("Account48"));
+  }
+  if (!awardShown) return;
+  const QString got =
+      Text(Word::kYouGet) + " " + QString::number(award_) + " " + Text(Word::kVels) + "!!!";
+  p.setFont(SerifFont(20, true));
+  p.setPen(Qt::red);
+  p.drawText(QRect(area.left() + 20, area.top() + 360 - 18, 410, 36), Qt::AlignCenter, got);
+  p.drawPixmap(area.left() + 80, area.top() + 405, Picture("GVels128"));
+  p.drawPixmap(area.left() + 161, area.top() + 380, Picture("GVelsT128"));
+  p.setFont(SerifFont(44, true));
+  DrawShadowedText(p, QRect(area.left() + 161, area.top() + 410 - 30, 128, 60),
+                   QString::number(award_), QColor(255, 220, 0));
 }
 
 }  // namespace klondar::table

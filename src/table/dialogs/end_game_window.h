@@ -28,8 +28,9 @@ class TFormEndGame : public QDialog {
  public:
   // `animate`: the "Gif-animation" option; without it the result animation stands still
   // (ResultAnimationFor). `salute`: the "Salute" option for buttons.
+  // award: the club currency a rated account's cycle earned (0: no award block).
   TFormEndGame(int place, int total, CyclePlayer player, int design, bool animate, bool salute,
-               QWidget* parent);
+               QWidget* parent, int award = 0);
 
   const EndGameTexts& Texts() const { return texts_; }
   GifPlayer* ResultPlayer() const { return result_; }
@@ -41,6 +42,8 @@ class TFormEndGame : public QDialog {
  private:
   EndGameTexts texts_;
   int design_;
+  int award_;
+  bool account_;
   QPixmap header_;
   QPixmap scroll_;
   QPixmap medal_;  // the medal with the place on it; null for a bad result

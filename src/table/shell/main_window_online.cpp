@@ -224,13 +224,14 @@ void TForm1::RecordRatedCycle(std::int32_t total) {
     }
   }
   // The service has already set the award for the place it gave; it is credited now.
-  if (online::CycleAward(*place) > 0 && club.CreditCurrency(user, online::CycleAward(*place))) {
+  const int award = online::CycleAward(*place);
+  if (award > 0 && club.CreditCurrency(user, award)) {
     if (const std::optional<std::int32_t> vels = club.ReadCurrency(user.Nick)) user.R04 = *vels;
   }
   // A place beyond the list shows as outside the best ten.
   const int shown = *place == 0 ? 11 : *place;
   TFormEndGame window(shown, total, CyclePlayer::kRatedAccount, AuxiliaryDesign(settings_),
-                      settings_.menuAnimation, settings_.buttonSalute, this);
+                      settings_.menuAnimation, settings_.buttonSalute, this, award);
   PlayWaveResource(window.Texts().sound.toStdString(), false);
   window.exec();
 }
