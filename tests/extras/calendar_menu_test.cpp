@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
-#include "table/look/skin_button.h"  // before the driver, which clicks skin buttons
 #include "gui_driver.h"
 
 namespace klondar::table {

@@ -10,7 +10,6 @@
 #include <QToolTip>
 #include <cstdio>
 
-#include "table/look/skin_button.h"  // before the drivers, which click skin buttons
 #include "screenshot_driver.h"
 #include "storage/settings_file.h"
 #include "table/shell/program_start.h"

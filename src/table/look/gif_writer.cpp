@@ -158,13 +158,12 @@ bool PutLoopForever(GifOutput& out) {
          out.Check(EGifPutExtensionTrailer(gif), "EGifPutExtensionTrailer");
 }
 
-// One frame's graphics control block and image descriptor; its lines follow.
-bool PutFrameHeader(GifOutput& out, const QRect& rect, int delayMs, bool transparent,
+// One frame's graphics control block and image descriptor; its lines follow. disposal says
+// what becomes of the frame when the next one is drawn.
+bool PutFrameHeader(GifOutput& out, const QRect& rect, int delayMs, bool transparent, int disposal,
                     const ColorMapObject* localMap) {
   GraphicsControlBlock control{};
-  // A transparent frame must not leave the previous one showing through its holes; an
-  // opaque one that covers part of the picture leaves the rest as it was.
-  control.DisposalMode = transparent ? DISPOSE_BACKGROUND : DISPOSE_DO_NOT;
+  control.DisposalMode = disposal;
   control.UserInputFlag = false;
   control.DelayTime = (delayMs + 5) / 10;
   control.TransparentColor = transparent ? kTransparentIndex : NO_TRANSPARENT_COLOR;
@@ -243,32 +242,52 @@ bool GifStream::Add(const QImage& image, int delayMs) {
     return false;
   }
   const QRect rect = previous_.isNull() ? frame.rect() : ChangedRect(previous_, frame);
+  // Inside the rectangle, a pixel as it was stays transparent over the frame before: long
+  // runs of one index, which the compression packs tightly, and a palette for what changed.
   const auto count = static_cast<std::size_t>(rect.width()) * rect.height();
-  std::vector<GifByteType> red(count), green(count), blue(count), indices(count);
+  std::vector<bool> changed(count);
+  std::vector<GifByteType> red, green, blue;
   std::size_t i = 0;
   for (int y = rect.top(); y <= rect.bottom(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+    const auto* before =
+        previous_.isNull() ? nullptr : reinterpret_cast<const QRgb*>(previous_.constScanLine(y));
     for (int x = rect.left(); x <= rect.right(); ++x, ++i) {
-      red[i] = static_cast<GifByteType>(qRed(line[x]));
-      green[i] = static_cast<GifByteType>(qGreen(line[x]));
-      blue[i] = static_cast<GifByteType>(qBlue(line[x]));
+      changed[i] = before == nullptr || before[x] != line[x];
+      if (!changed[i]) continue;
+      red.push_back(static_cast<GifByteType>(qRed(line[x])));
+      green.push_back(static_cast<GifByteType>(qGreen(line[x])));
+      blue.push_back(static_cast<GifByteType>(qBlue(line[x])));
     }
   }
-  // Each frame's own palette from giflib's median cut, which also maps its pixels.
+  const bool transparent = red.size() < count;
+  if (red.empty()) {
+    // The same picture again: one transparent pixel carries the delay.
+    red.push_back(0);
+    green.push_back(0);
+    blue.push_back(0);
+  }
+  // The changed pixels' own palette from giflib's median cut, which also maps them.
   std::array<GifColorType, 256> palette{};
-  int colours = 256;
-  if (GifQuantizeBuffer(static_cast<unsigned>(rect.width()), static_cast<unsigned>(rect.height()),
-                        &colours, red.data(), green.data(), blue.data(), indices.data(),
-                        palette.data()) != GIF_OK) {
+  int colours = transparent ? kTransparentIndex : 256;
+  std::vector<GifByteType> mapped(red.size());
+  if (GifQuantizeBuffer(static_cast<unsigned>(red.size()), 1, &colours, red.data(), green.data(),
+                        blue.data(), mapped.data(), palette.data()) != GIF_OK) {
     out_->Fail("GifQuantizeBuffer failed: cannot reduce the colours");
     return false;
+  }
+  std::vector<GifByteType> indices(count, static_cast<GifByteType>(kTransparentIndex));
+  std::size_t next = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    if (changed[k]) indices[k] = mapped[next++];
   }
   ColorMapObject* map = GifMakeMapObject(256, palette.data());
   if (map == nullptr) {
     out_->Fail("GifMakeMapObject failed: out of memory");
     return false;
   }
-  const bool ok = PutFrameHeader(*out_, rect, delayMs, false, map) &&
+  // What the frame leaves stays under the next one.
+  const bool ok = PutFrameHeader(*out_, rect, delayMs, transparent, DISPOSE_DO_NOT, map) &&
                   PutLines(*out_, indices.data(), rect.width(), rect.height());
   GifFreeMapObject(map);
   previous_ = frame;
@@ -316,8 +335,9 @@ QString WriteLoopingGif(const QString& path, const std::vector<Frame>& frames,
     }
     const std::size_t framePixels = static_cast<std::size_t>(size.width()) * size.height();
     for (std::size_t f = 0; ok && f < frames.size(); ++f) {
+      // A transparent frame must not leave the previous one showing through its holes.
       ok = PutFrameHeader(out, QRect(QPoint(0, 0), size), frames[f].delayMs, indexed.transparent,
-                          nullptr) &&
+                          indexed.transparent ? DISPOSE_BACKGROUND : DISPOSE_DO_NOT, nullptr) &&
            PutLines(out, indexed.pixels.data() + f * framePixels, size.width(), size.height());
     }
     if (ok) ok = out.Close();
