@@ -1,7 +1,9 @@
 // The club's world windows against a real klondar-server: the World Top Ten's categories
 // filled from the service and from the club files, read again by its timer; "WORLD STATS"
 // with its like counted once; the passport's lamps and its closing rule; a cycle's total
-// sent to the Windows players' table with the place shown; and a dead service in each.
+// sent to the Windows players' table with the place shown; and a dead service in each. From
+// the main window: the popup's statistics with the like kept in the settings file, and "Top
+// Ten" in the "Customizable" design, refused while the club pauses the World Top Ten.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -10,11 +12,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <fstream>
 
 #include "gui_driver.h"
 #include "online/club_service.h"
 #include "online/rated_game.h"
 #include "running_server.h"
+#include "storage/settings_file.h"
 #include "table/dialogs/passport_window.h"
 #include "table/dialogs/top_ten_sending_dialog.h"
 #include "table/dialogs/world_stats_window.h"
@@ -328,6 +332,92 @@ TEST_F(WorldWindows, TheSendingDialogsButtonFollowsThePassportAndAFailedWriteIsT
   });
   send.exec();
   EXPECT_EQ(passport.Answered(), 1);
+}
+
+// The main window with its club at a klondar-server started with the options.
+class WorldFromTheWindow : public ::testing::Test {
+ protected:
+  void Open(const QStringList& serverOptions) {
+    server_ = std::make_unique<RunningServer>(data_.path(), serverOptions);
+    ASSERT_NE(server_->Port(), 0) << server_->Log().toStdString();
+    std::ofstream(Home() / online::kClubAddressFileName) << Address() << "\n";
+    window_ = OpenClubWindow(Home(), 7);
+    ASSERT_NE(window_, nullptr);
+  }
+  std::filesystem::path Home() const { return home_.path().toStdString(); }
+  std::string Address() const { return "http://127.0.0.1:" + std::to_string(server_->Port()); }
+  void UseSettings(const std::function<void(storage::Settings&)>& change) {
+    storage::Settings settings = window_->CurrentSettings();
+    change(settings);
+    window_->UseSettings(settings);
+  }
+  void Popup(const char* item) { ChoosePopupItem(*window_, QPoint(380, 460), item); }
+
+  QTemporaryDir home_, data_;
+  std::unique_ptr<RunningServer> server_;
+  std::unique_ptr<TForm1> window_;
+};
+
+TEST_F(WorldFromTheWindow, ThePopupsStatisticsLikeIsSentOnceAndKeptInTheSettingsFile) {
+  Open({});
+  UseSettings([](storage::Settings& s) {
+    s.likeVoteSent = false;
+    s.passportNick = "Greta";
+  });
+  bool likeOffered = false;
+  {
+    ModalAnswerer stats("TFormWorldStats", [&](QWidget* dialog) {
+      QPushButton* like = ButtonOf(dialog, "ButtonLike");
+      likeOffered = like->isEnabled();
+      if (likeOffered) Click(like);
+      Click(ButtonOf(dialog, "Button1"));
+    });
+    Popup("WorldStats");
+    ASSERT_TRUE(WaitFor([&] { return stats.Answered() == 1; }, 5000));
+  }
+  EXPECT_TRUE(likeOffered);
+  EXPECT_TRUE(window_->CurrentSettings().likeVoteSent);
+  EXPECT_TRUE(storage::LoadSettings(Home()).settings.likeVoteSent) << "written at once";
+  {
+    ModalAnswerer stats("TFormWorldStats", [&](QWidget* dialog) {
+      likeOffered = ButtonOf(dialog, "ButtonLike")->isEnabled();
+      Click(ButtonOf(dialog, "Button1"));
+    });
+    Popup("WorldStats");
+    ASSERT_TRUE(WaitFor([&] { return stats.Answered() == 1; }, 5000));
+  }
+  EXPECT_FALSE(likeOffered);
+  online::WebExchange web;
+  online::ClubService club(Address(), web);
+  const std::optional<online::TVelStat> stat = club.ReadStats();
+  ASSERT_TRUE(stat);
+  EXPECT_EQ(stat->Stat3, 1);
+  EXPECT_EQ(stat->Stat4, "Greta");
+}
+
+TEST_F(WorldFromTheWindow, TopTenOpensTheWorldsInTheCustomizableDesignUnlessTheClubPausedIt) {
+  Open({});
+  UseSettings([](storage::Settings& s) { s.auxiliaryCustom = true; });
+  ModalAnswerer local("TFormTopTen", [](QWidget* dialog) { Click(ButtonOf(dialog, "Button1")); });
+  for (int time = 0; time < 2; ++time) {
+    ModalAnswerer world("TFormWorldTopTen",
+                        [](QWidget* dialog) { Click(ButtonOf(dialog, "Button1")); });
+    Click(ButtonOf(window_.get(), "Button9"));
+    EXPECT_TRUE(WaitFor([&] { return world.Answered() == 1; }, 5000)) << "time " << time;
+  }
+  EXPECT_EQ(local.Answered(), 0);
+  window_.reset();
+
+  Open({"--top-ten-paused", "yes"});
+  window_->StartOnline();
+  QString told;
+  ModalAnswerer paused("TopTenUnavailable", [&](QWidget* box) {
+    told = static_cast<QMessageBox*>(box)->text();
+    static_cast<QMessageBox*>(box)->accept();
+  });
+  Popup("WorldTopTen");
+  ASSERT_TRUE(WaitFor([&] { return paused.Answered() == 1; }, 5000));
+  EXPECT_EQ(told, "World Top Ten Tournament is temporarily unavailable!");
 }
 
 }  // namespace

@@ -6,15 +6,25 @@
 
 #include "online/results_operations.h"
 #include "storage/club_file.h"
+#include "table/dialogs/aux_window_look.h"
 #include "table/dialogs/message_boxes.h"
 #include "table/dialogs/top_ten_sending_dialog.h"
 #include "table/dialogs/world_stats_window.h"
 #include "table/dialogs/world_top_ten_window.h"
 #include "table/look/words.h"
 #include "table/shell/main_window.h"
-#include "table/shell/settings_binding.h"
 
 namespace klondar::table {
+namespace {
+
+// These windows need no pictures of the graphics library: the "Customizable" look is shown
+// as its fallback without being switched off, so that "Top Ten" keeps opening the World Top
+// Ten.
+int WorldDesign(const storage::Settings& settings) {
+  return settings.auxiliaryCustom ? kCustomizableDesign : settings.auxiliaryDesign;
+}
+
+}  // namespace
 
 void TForm1::CreateWorldItems() {
   worldStats_ = PopupMenu1->addAction(QString(), this, &TForm1::OpenWorldStats);
@@ -31,7 +41,7 @@ void TForm1::NameWorldItems() {
 void TForm1::OpenWorldStats() {
   PlayWaveResource("WOpenFo", false);
   TFormWorldStats window(online_->Club(), QString::fromStdString(settings_.passportNick),
-                         settings_.likeVoteSent, AuxiliaryDesign(settings_), this);
+                         settings_.likeVoteSent, WorldDesign(settings_), this);
   connect(&window, &TFormWorldStats::Liked, this, [this] {
     settings_.likeVoteSent = true;
     // The vote is remembered at once: a later crash must not let it count twice.
@@ -55,12 +65,12 @@ void TForm1::OpenWorldTopTen() {
   sources.netGames = clubTopTen(storage::kNetworkClubFileName);
   sources.passport = {settings_.passportNick, settings_.city};
   if (online_->SignedIn()) sources.account = WorldIdentity{online_->user.Nick, online_->user.City};
-  TFormWorldTopTen window(online_->Club(), std::move(sources), AuxiliaryDesign(settings_), this);
+  TFormWorldTopTen window(online_->Club(), std::move(sources), WorldDesign(settings_), this);
   window.exec();
 }
 
 void TForm1::SendCycleToWorld(std::int32_t total) {
-  TFormTopTenSend window(online_->Club(), settings_, total, AuxiliaryDesign(settings_), this);
+  TFormTopTenSend window(online_->Club(), settings_, total, WorldDesign(settings_), this);
   window.exec();
 }
 
