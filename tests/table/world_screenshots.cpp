@@ -123,8 +123,12 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  storage::Settings passportSettings;
+  passportSettings.passportNick = "Boris";
+  passportSettings.city = "Омск";
   WorldTopTenSources sources;
   sources.passport = {"Boris", "Омск"};
+  sources.passportSettings = &passportSettings;
   WorldTopTenSources::LocalTopTen local{};
   local.fill({"###", 0});
   local[0] = {"Mr.X", 1650};

@@ -89,6 +89,8 @@ TEST_F(WorldWindows, TheWorldTopTenShowsEveryCategoryFromItsSourceAndReadsAgain)
 
   WorldTopTenSources sources;
   sources.passport = {"Bo", "Omsk"};
+  settings_.city = "Omsk";
+  sources.passportSettings = &settings_;
   WorldTopTenSources::LocalTopTen local{};
   local.fill({"###", 0});
   local[0] = {"Mr.X", 1500};
@@ -112,6 +114,19 @@ TEST_F(WorldWindows, TheWorldTopTenShowsEveryCategoryFromItsSourceAndReadsAgain)
   EXPECT_EQ(window.Count(), "Number of games: 2");
   EXPECT_EQ(window.Own(), "Bo.  Your score: 900   Your place: 2");
 
+  // The passport edited from the window: "your" entries are the new passport's.
+  ModalAnswerer passport("TFormPassport", [](QWidget* dialog) {
+    auto* nick = dialog->findChild<QLineEdit*>("EditNick");
+    nick->clear();
+    QTest::keyClicks(nick, "Eva");
+    Click(ButtonOf(dialog, "Button1"));
+  });
+  window.show();
+  Click(ButtonOf(&window, "ButtonPassport"));
+  EXPECT_EQ(passport.Answered(), 1);
+  EXPECT_EQ(settings_.passportNick, "Eva");
+  EXPECT_EQ(window.Own(), "Eva.  Your score: 1200   Your place: 1");
+
   window.ShowCategory(WorldCategory::kAndroidCycles);
   EXPECT_EQ(window.Cell(0, 2), "Droid");
   EXPECT_EQ(window.Count(), "Number of games: 1");
@@ -132,7 +147,6 @@ TEST_F(WorldWindows, TheWorldTopTenShowsEveryCategoryFromItsSourceAndReadsAgain)
   // A result that arrives while the window is open shows at the next refresh.
   window.ShowCategory(WorldCategory::kAccountRating);
   RatedMember("Ida", "Ulm", 300);
-  window.show();
   EXPECT_TRUE(
       WaitFor([&] { return window.Cell(0, 2) == "Ida"; }, TFormWorldTopTen::kRefreshMs + 3000));
 }

@@ -11,7 +11,9 @@
 #include "online/countries.h"
 #include "table/dialogs/aux_ok_button.h"
 #include "table/dialogs/aux_window_look.h"
+#include "table/dialogs/passport_window.h"
 #include "table/look/cursors.h"
+#include "table/look/font_roles.h"
 #include "table/look/fonts.h"
 #include "table/look/pictures.h"
 #include "table/look/skin_button.h"
@@ -204,6 +206,15 @@ TFormWorldTopTen::TFormWorldTopTen(online::ClubService& club, WorldTopTenSources
 
   auto* ok = AddOkButton(*this, BottomOkPlace(kWidth, height()));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  if (sources_.passportSettings != nullptr) {
+    auto* passport = new TVelCardsButton(this);
+    passport->setObjectName("ButtonPassport");
+    passport->setText(Text(Word::kPassport));
+    passport->SetFontPixels(FontHeightFor(18, FontRole::kSerif));
+    passport->setAutoDefault(false);
+    passport->setGeometry(kWidth - 150, ok->y(), 130, ok->height());
+    connect(passport, &QPushButton::clicked, this, &TFormWorldTopTen::EditPassport);
+  }
 
   refresh_ = new QTimer(this);
   refresh_->setInterval(kRefreshMs);
@@ -261,6 +272,14 @@ void TFormWorldTopTen::Refresh() {
       ShowLocal(sources_.netGames);
       break;
   }
+}
+
+void TFormWorldTopTen::EditPassport() {
+  TFormPassport passport(*sources_.passportSettings, design_, this);
+  passport.exec();
+  // "Your" entries are the passport's as it now stands.
+  sources_.passport = {sources_.passportSettings->passportNick, sources_.passportSettings->city};
+  Refresh();
 }
 
 void TFormWorldTopTen::ShowNoConnect() {

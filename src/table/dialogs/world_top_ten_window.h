@@ -11,6 +11,7 @@
 
 #include "online/club_service.h"
 #include "storage/club_file.h"
+#include "storage/settings.h"
 
 class QLabel;
 class QTabBar;
@@ -41,6 +42,8 @@ struct WorldTopTenSources {
   std::optional<LocalTopTen> localGames, netGames;
   // The passport; the account, when one is signed in, for the accounts' table.
   WorldIdentity passport;
+  // The settings whose passport the window's "Passport" button edits; none: no button.
+  storage::Settings* passportSettings = nullptr;
   std::optional<WorldIdentity> account;
 };
 
@@ -75,6 +78,7 @@ class TFormWorldTopTen : public QDialog {
   void ShowRating();
   void ShowLocal(const std::optional<WorldTopTenSources::LocalTopTen>& entries);
   void ShowNoConnect();
+  void EditPassport();
 
   online::ClubService& club_;
   WorldTopTenSources sources_;

@@ -64,6 +64,7 @@ void TForm1::OpenWorldTopTen() {
   sources.localGames = clubTopTen(storage::kLocalClubFileName);
   sources.netGames = clubTopTen(storage::kNetworkClubFileName);
   sources.passport = {settings_.passportNick, settings_.city};
+  sources.passportSettings = &settings_;
   if (online_->SignedIn()) sources.account = WorldIdentity{online_->user.Nick, online_->user.City};
   TFormWorldTopTen window(online_->Club(), std::move(sources), WorldDesign(settings_), this);
   window.exec();
