@@ -8,6 +8,7 @@
 #include "engine/hand.h"
 #include "opponent/deal_solver.h"
 #include "opponent/expert_opponent.h"
+#include "opponent/expert_review.h"
 #include "self_play.h"
 
 namespace klondar {
@@ -92,17 +93,7 @@ class ReviewingSeat : public RecordedSeat {
   int ChooseCard(const GameState& state, TableView&) override {
     const int played = RecordedSlot(state);
     if (played == 0) return 0;
-    ReviewedCard card;
-    card.trick = state.trickNumber;
-    card.played = state.hand[1][played];
-    const int expertSlot = expert_.DecideCard(state).slot;
-    card.expert = state.hand[1][expertSlot];
-    card.position = KnownPosition(state);
-    card.position.pruning = false;
-    const SlotValues values = SolvePosition(card.position);
-    card.lost = values[expertSlot] - values[played];
-    review_.cards.push_back(card);
-    review_.totalLost += card.lost;
+    points_.push_back({state, expert_.Knowledge(), expert_.Record(), state.hand[1][played]});
     return played;
   }
   void ResetKnowledge() override { expert_.ResetKnowledge(); }
@@ -111,12 +102,12 @@ class ReviewingSeat : public RecordedSeat {
   void NoteVisibleCards(const GameState& s) override { expert_.NoteVisibleCards(s); }
   void NoteCardPlayed(const GameState& s, int p) override { expert_.NoteCardPlayed(s, p); }
 
-  DealReview& Review() { return review_; }
+  const std::vector<ReviewPoint>& Points() const { return points_; }
 
  private:
   RandomSource random_;
   ExpertOpponent expert_;
-  DealReview review_;
+  std::vector<ReviewPoint> points_;
 };
 
 }  // namespace
@@ -268,7 +259,17 @@ DealReview ReviewDeal(const RecordedDeal& deal, int player, const RuleOptions& r
   // The first deal of a player's second game is spoken first by player 2.
   game.TableEngine().SetPlayerRecord({deal.firstBidder == 2 ? 1 : 0, 0});
   const GameReport report = game.Play();
-  DealReview review = reviewed != nullptr ? reviewed->Review() : DealReview{};
+  DealReview review;
+  if (reviewed != nullptr) {
+    const std::vector<ReviewLine> lines = ReviewCards(reviewed->Points(), seed, settings.play);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      ReviewedCard card{lines[i].trick, lines[i].played, lines[i].expert, lines[i].lost, {}};
+      card.position = KnownPosition(reviewed->Points()[i].state);
+      card.position.pruning = false;
+      review.cards.push_back(card);
+      review.totalLost += card.lost;
+    }
+  }
   if (!report.failures.empty() || report.deals != 1) {
     review.error = "the deal cannot be replayed under these rules";
     if (!report.failures.empty()) review.error += ": " + report.failures.front();

@@ -57,6 +57,8 @@ int TableComputer::ChooseCard(const GameState& state, TableView& view) {
 }
 
 void TableComputer::ResetKnowledge() {
+  pending_.reset();
+  reviewed_.clear();
   standard_.ResetKnowledge();
   expert_.ResetKnowledge();
   seat2_.ResetKnowledge();
@@ -80,9 +82,28 @@ void TableComputer::NoteVisibleCards(const GameState& state) {
 }
 
 void TableComputer::NoteCardPlayed(const GameState& state, int player) {
+  if (player == 2 && pending_) {
+    pending_->played = state.trick[state.trickPos];
+    reviewed_.push_back(std::move(*pending_));
+  }
+  pending_.reset();
   standard_.NoteCardPlayed(state, player);
   expert_.NoteCardPlayed(state, player);
   seat2_.NoteCardPlayed(state, player);
+}
+
+void TableComputer::NoteSeat2MayPlay(const GameState& state) {
+  if (state.phase != phase::kPlayLocal) return;
+  const GameState seen = seat2_.BeforeCard(state);
+  pending_ = ReviewPoint{seen, adviser_->Knowledge(), adviser_->Record(), kEmptyCard};
+}
+
+std::vector<ReviewLine> TableComputer::ReviewSeat2(TableView& view) {
+  view.SetPointer(PointerShape::kHourglass);
+  std::vector<ReviewLine> lines = OffThread(
+      view, [points = reviewed_] { return ReviewCards(points, 1, CountedExpertSettings().play); });
+  view.SetPointer(PointerShape::kNormal);
+  return lines;
 }
 
 std::optional<Seat2Hint> TableComputer::AdviseSeat2(const GameState& state, TableView& view) {

@@ -9,6 +9,7 @@
 
 #include "computer_opponent.h"
 #include "expert_opponent.h"
+#include "expert_review.h"
 #include "mirrored_seat.h"
 #include "opponent_level.h"
 
@@ -45,6 +46,12 @@ class TableComputer : public Opponent {
   // when player 2 has no decision to take in this phase.
   std::optional<Seat2Hint> AdviseSeat2(const GameState& state, TableView& view);
 
+  // Player 2 may play now: what it knows is kept for the review if it plays a card next.
+  void NoteSeat2MayPlay(const GameState& state);
+  // Player 2's cards of the deal so far set beside the expert's (a search of some seconds).
+  std::vector<ReviewLine> ReviewSeat2(TableView& view);
+  bool HasReview() const { return !reviewed_.empty(); }
+
  private:
   RandomSource expertRandom_;
   RandomSource adviceRandom_;
@@ -53,6 +60,8 @@ class TableComputer : public Opponent {
   ExpertOpponent* adviser_;  // owned by seat2_
   MirroredSeat seat2_;
   OpponentLevel level_ = OpponentLevel::kStandard;
+  std::optional<ReviewPoint> pending_;
+  std::vector<ReviewPoint> reviewed_;
 };
 
 }  // namespace klondar

@@ -1,11 +1,14 @@
 // The hint at the window's table against the expert computer: the key H marks the card
-// the expert would play from the player's seat, and in the bidding says the bid.
+// the expert would play from the player's seat, and in the bidding says the bid; after the
+// deal the key R reviews the player's cards.
 #include <gtest/gtest.h>
 
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include "engine/engine.h"
 #include "gui_driver.h"
+#include "table/dialogs/review_window.h"
 #include "table/dialogs/suit_dialog.h"
 
 namespace klondar::table::testing {
@@ -77,6 +80,26 @@ TEST(HintAtTheTable, MarksALegalCardAndSaysTheBid) {
   if (s.taker == 0) GTEST_SKIP() << "the deal was thrown in";
   EXPECT_EQ(cardHints, 9);
   EXPECT_TRUE(bidHint || s.firstBidder == 1);
+
+  // The review lists the nine cards with the expert's beside them and sums the points lost.
+  int rows = -1;
+  int sum = 0;
+  QString total;
+  ModalAnswerer review("TFormReview", [&](QWidget* dialog) {
+    auto* window = static_cast<TFormReview*>(dialog);
+    rows = window->Table()->rowCount();
+    for (int r = 0; r < rows; ++r) {
+      EXPECT_EQ(window->Table()->item(r, 0)->text(), QString::number(r + 1));
+      EXPECT_FALSE(window->Table()->item(r, 2)->text().isEmpty());
+      sum += window->Table()->item(r, 3)->text().toInt();  // "-": nothing lost
+    }
+    total = window->TotalText();
+    window->accept();
+  });
+  QTest::keyClick(window.get(), Qt::Key_R);
+  ASSERT_TRUE(WaitFor([&] { return rows >= 0 && !window->StepRunning(); }));
+  EXPECT_EQ(rows, 9);
+  EXPECT_EQ(total, "Total: " + QString::number(sum));
 }
 
 }  // namespace

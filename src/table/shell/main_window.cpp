@@ -134,6 +134,7 @@ void TForm1::CreatePopupMenu() {
     duringGame->setEnabled(false);
   }
   hint_ = item("Hint", &TForm1::ShowHint);
+  review_ = item("Review", &TForm1::ShowReview);
   speed_ = item("Speed", &TForm1::ChooseSpeed);
   PopupMenu1->addSeparator();
   help_ = item("Help", &TForm1::OpenHelp);
@@ -152,6 +153,7 @@ void TForm1::ApplyLanguage() {
   changeName_->setText(Text(Word::kToChangeAName));
   speed_->setText(Text(Word::kSpeed));
   hint_->setText(Text(Word::kHint) + "\tH");
+  review_->setText(Text(Word::kReviewOfDeal) + "\tR");
   help_->setText(Text(Word::kHelp));
   about_->setText(Text(Word::kAbout));
   for (const ActionButton which : {ActionButton::kButton7, ActionButton::kButton8}) {
@@ -444,7 +446,11 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
   const std::optional<TableSpot> spot = CardSpotAt(at);
   if (event->button() == Qt::LeftButton) {
     if (layout_.hand[2].contains(at)) {
-      Step(InputKind::kClick, [this, at] { flow_.ClickHand(at.x()); });
+      Step(InputKind::kClick, [this, at] {
+        // What the player knows before its card, for the review of the deal.
+        if (!engine_.NetworkGame()) computer_.NoteSeat2MayPlay(state_);
+        flow_.ClickHand(at.x());
+      });
     }
     return;
   }
@@ -482,6 +488,10 @@ void TForm1::keyReleaseEvent(QKeyEvent* event) {
   }
   if (screen_ == Screen::kTable && event->key() == Qt::Key_H && !event->isAutoRepeat()) {
     ShowHint();
+    return;
+  }
+  if (screen_ == Screen::kTable && event->key() == Qt::Key_R && !event->isAutoRepeat()) {
+    ShowReview();
     return;
   }
   QWidget::keyReleaseEvent(event);

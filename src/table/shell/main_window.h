@@ -181,6 +181,9 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   // The hint (key H, popup item "Hint"): the card or bid the expert would choose now from
   // the player's own knowledge, marked on the table; in games against the computer only.
   void ShowHint();
+  // The review of the deal just played (key R, popup item "Review of the deal"): the
+  // player's cards beside the expert's, in games against the computer only.
+  void ShowReview();
   // The options window changed a setting the window shows.
   void TakePresentationOptions();
   void ChangeWindowSize();
@@ -278,6 +281,7 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   QAction* changeName_ = nullptr;
   QAction* speed_ = nullptr;
   QAction* hint_ = nullptr;
+  QAction* review_ = nullptr;
   QAction* help_ = nullptr;
   QAction* about_ = nullptr;
   ClubMenu* clubMenu_ = nullptr;

@@ -1,6 +1,7 @@
 // The hint: what the expert would do now on the player's seat, from the player's own
 // knowledge. Its search runs through the one door like any key, so the clicks made while it
 // thinks are dropped.
+#include "table/dialogs/review_window.h"
 #include "table/look/words.h"
 #include "table/shell/main_window.h"
 
@@ -12,6 +13,12 @@ namespace {
 QString SuitSymbol(char suit) {
   static const char16_t kSymbols[] = {u'?', u'\u2665', u'\u2666', u'\u2663', u'\u2660'};
   return QString(QChar(kSymbols[SuitIndex(suit)]));
+}
+
+// A card as the review shows it: rank and suit symbol.
+QString CardText(CardCode card) {
+  static const char* kRanks[] = {"?", "7", "8", "9", "10", "J", "Q", "K", "A"};
+  return QString(kRanks[SequenceOrder(card.rank)]) + SuitSymbol(card.suit);
 }
 
 }  // namespace
@@ -32,6 +39,21 @@ void TForm1::ShowHint() {
     } else {
       SayInBubble(2, prefix + Text(IsSuit(hint->suit) ? Word::kToPlay : Word::kPass), 'y');
     }
+  });
+}
+
+void TForm1::ShowReview() {
+  const bool dealOver = state_.phase == phase::kDealOver || state_.phase == phase::kGameOver;
+  if (screen_ != Screen::kTable || engine_.NetworkGame() || !dealOver || !computer_.HasReview()) {
+    return;
+  }
+  Step(InputKind::kKey, [this] {
+    std::vector<ReviewRow> rows;
+    for (const ReviewLine& line : computer_.ReviewSeat2(*this)) {
+      rows.push_back({line.trick, CardText(line.played), CardText(line.expert), line.lost});
+    }
+    TFormReview review(rows, this);
+    review.exec();
   });
 }
 
