@@ -119,11 +119,15 @@ QByteArray Accounts::Create(const FormBody& form) {
 }
 
 bool Accounts::SignedIn(const FormBody& form) {
+  return SignedIn(Value(form, "nick"), form.Text("pw").value_or(""));
+}
+
+bool Accounts::SignedIn(const QString& nick, const std::string& password) {
   QSqlQuery query(db_);
   query.prepare("SELECT pw_hash FROM accounts WHERE nick_key = ?");
-  query.addBindValue(Key(Value(form, "nick")));
+  query.addBindValue(Key(nick));
   if (!query.exec() || !query.next()) return false;
-  return PasswordMatches(query.value(0).toString().toStdString(), form.Text("pw").value_or(""));
+  return PasswordMatches(query.value(0).toString().toStdString(), password);
 }
 
 QByteArray Accounts::Read(const FormBody& form) {

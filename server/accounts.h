@@ -22,6 +22,7 @@ class Accounts {
   QByteArray Handle(const FormBody& form);
   // The body's "nick=" is a member and its "pw=" that member's password.
   bool SignedIn(const FormBody& form);
+  bool SignedIn(const QString& nick, const std::string& password);
 
  private:
   QByteArray Create(const FormBody& form);

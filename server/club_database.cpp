@@ -65,6 +65,13 @@ const char* const kMigrations[][3] = {
     // enter its table once, and the award of the place it reached waits to be credited.
     {"ALTER TABLE game_stats ADD COLUMN cycle_pending INTEGER NOT NULL DEFAULT 0",
      "ALTER TABLE accounts ADD COLUMN vels_due BIGINT NOT NULL DEFAULT 0", nullptr},
+    // 6: the online tournament: each member's score (the sum of the games' differences),
+    // games and rating.
+    {"CREATE TABLE tour_records ("
+     " nick_key TEXT PRIMARY KEY REFERENCES accounts (nick_key),"
+     " score BIGINT NOT NULL DEFAULT 0, kon BIGINT NOT NULL DEFAULT 0,"
+     " rating BIGINT NOT NULL DEFAULT 1500)",
+     nullptr, nullptr},
 };
 
 bool Exec(QSqlDatabase db, const QString& sql, QString* why) {

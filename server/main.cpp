@@ -28,22 +28,24 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "klondar-server: %s\n", qPrintable(why));
     return 1;
   }
-  WebService web(options, *database);
-  const quint16 port = web.Listen(&why);
-  if (port == 0) {
-    std::fprintf(stderr, "klondar-server: %s\n", qPrintable(why));
-    return 1;
-  }
   // The relay's ten tables, one port each above the base.
   const auto log = [](const QString& line) {
     std::fprintf(stderr, "relay: %s\n", qPrintable(line));
   };
+  std::vector<RelayTable*> relays;
   for (int table = 1; table <= kRelayTables; ++table) {
     auto* relay = new RelayTable(table, klondar::RandomSource::FromDevice(), log, &app);
     if (!relay->Listen(options.listen, static_cast<quint16>(options.relayPort + table), &why)) {
       std::fprintf(stderr, "klondar-server: %s\n", qPrintable(why));
       return 1;
     }
+    relays.push_back(relay);
+  }
+  WebService web(options, *database, relays);
+  const quint16 port = web.Listen(&why);
+  if (port == 0) {
+    std::fprintf(stderr, "klondar-server: %s\n", qPrintable(why));
+    return 1;
   }
   // Tests and scripts read the port from here when they asked for any free one.
   std::fprintf(stderr,

@@ -18,6 +18,29 @@ constexpr std::size_t kLargestPending = 16 * duel::kRelayBlockSize;
 
 }  // namespace
 
+std::optional<std::pair<int, int>> ParseGameReport(std::string_view message) {
+  if (!message.starts_with('o')) return std::nullopt;
+  std::string text(message.substr(1));
+  while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  // A longer number is sent whole, so the split is where the two numbers negate each other.
+  const auto number = [](std::string part) -> std::optional<int> {
+    while (!part.empty() && part.front() == ' ') part.erase(0, 1);
+    if (part.empty() || part.size() > 7) return std::nullopt;
+    std::size_t at = part.front() == '-' ? 1 : 0;
+    if (at == part.size()) return std::nullopt;
+    for (; at < part.size(); ++at) {
+      if (part[at] < '0' || part[at] > '9') return std::nullopt;
+    }
+    return std::stoi(part);
+  };
+  for (std::size_t split = 1; split < text.size(); ++split) {
+    const std::optional<int> first = number(text.substr(0, split));
+    const std::optional<int> second = number(text.substr(split));
+    if (first && second && *first == -*second) return std::pair{*first, *second};
+  }
+  return std::nullopt;
+}
+
 RelayTable::RelayTable(int table, RandomSource random, Log log, QObject* parent)
     : QObject(parent), table_(table), random_(std::move(random)), log_(std::move(log)) {}
 
@@ -90,9 +113,16 @@ void RelayTable::Block(QTcpSocket* socket, const std::string& block) {
   } else if (message == "bnext" && seat == 1 && playing_) {
     Deal();
   } else if (message.starts_with("o") && seat == 1) {
-    log_(QString("table %1: seat 1 reports %2")
+    const std::optional<std::pair<int, int>> report = ParseGameReport(message);
+    log_(QString("table %1: seat 1 reports %2%3")
              .arg(table_)
-             .arg(QByteArray(message.data(), message.size())));
+             .arg(QByteArray(message.data(), static_cast<qsizetype>(message.size())))
+             .arg(report && playing_ && !reported_ ? "" : ", refused"));
+    // One report a game.
+    if (report && playing_ && !reported_) {
+      reported_ = true;
+      emit GameReported(table_, report->first, report->second);
+    }
   } else if (playing_) {
     Send(other, block);
   }
@@ -105,12 +135,14 @@ void RelayTable::Announce(QTcpSocket* socket, int seat) {
   }
   ReaderOf(socket)->seat = seat;
   seats_[seat] = socket;
+  emit SeatChanged(table_, seat, true);
   log_(QString("table %1: seat %2 from %3")
            .arg(table_)
            .arg(seat)
            .arg(socket->peerAddress().toString()));
   if (seats_[1] != nullptr && seats_[2] != nullptr) {
     playing_ = true;
+    reported_ = false;
     Deal();
   }
 }
@@ -138,6 +170,7 @@ void RelayTable::Leave(QTcpSocket* socket, bool told) {
   if (seat == 0) return;
   seats_[seat] = nullptr;
   log_(QString("table %1: seat %2 left").arg(table_).arg(seat));
+  emit SeatChanged(table_, seat, false);
   if (playing_) Tell(3 - seat, "a");
   playing_ = false;
 }

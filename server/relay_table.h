@@ -10,7 +10,10 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/random_source.h"
@@ -22,6 +25,10 @@ namespace klondar::server {
 
 inline constexpr int kRelayTables = 10;
 
+// Seat 1's report of a finished game, "o" then the two differences, each right-aligned in 4
+// characters unless longer: the two numbers, which must be each other's negation.
+std::optional<std::pair<int, int>> ParseGameReport(std::string_view message);
+
 class RelayTable : public QObject {
   Q_OBJECT
 
@@ -32,6 +39,13 @@ class RelayTable : public QObject {
   bool Listen(const QHostAddress& address, quint16 port, QString* why);
   quint16 Port() const;
   bool Seated(int seat) const { return seats_[seat] != nullptr; }
+  int Number() const { return table_; }
+
+ signals:
+  // A seat's player announced itself (connected) or left.
+  void SeatChanged(int table, int seat, bool connected);
+  // Seat 1 reported the end of the game: its difference and the other seat's.
+  void GameReported(int table, int first, int second);
 
  private:
   struct Reader {
@@ -59,6 +73,7 @@ class RelayTable : public QObject {
   std::vector<Reader> readers_;
   std::array<QTcpSocket*, 3> seats_{};  // [1], [2]
   bool playing_ = false;
+  bool reported_ = false;  // seat 1 has told the end of this game
 };
 
 }  // namespace klondar::server

@@ -43,13 +43,15 @@ QString ShownAddress(const QHostAddress& address) {
 
 }  // namespace
 
-WebService::WebService(const ServerOptions& options, ClubDatabase& database)
+WebService::WebService(const ServerOptions& options, ClubDatabase& database,
+                       const std::vector<RelayTable*>& relays)
     : options_(options),
       stats_(database.Db()),
       accounts_(database.Db()),
       gameStats_(database.Db(), accounts_),
       photos_(QDir(options.dataFolder).filePath("photos"), accounts_),
-      results_(database.Db(), accounts_) {
+      results_(database.Db(), accounts_),
+      tournament_(database.Db(), accounts_, options.relayPort, relays) {
   const QDir data(options_.dataFolder);
   if (!QFile::exists(data.filePath("news.html"))) {
     QFile news(data.filePath("news.html"));
@@ -71,6 +73,13 @@ void WebService::Route() {
   http_.route("/results", Method::Post, [this](const QHttpServerRequest& request) {
     return QHttpServerResponse(
         kText, results_.Handle(FormBody::Parse(request.body()), request.remoteAddress()));
+  });
+  http_.route("/tournament", Method::Post, [this](const QHttpServerRequest& request) {
+    // The relay is where the player reached this service, unless that is not known.
+    QString host = request.url().host();
+    if (host.isEmpty()) host = ShownAddress(options_.listen);
+    return QHttpServerResponse(
+        kText, tournament_.Handle(FormBody::Parse(request.body()), request.remoteAddress(), host));
   });
   http_.route("/photos/<arg>", Method::Get, [this](const QString& name) {
     const std::optional<QByteArray> photo = photos_.Read(name);

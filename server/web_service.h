@@ -1,6 +1,6 @@
-// The club's web service over HTTP: the account and statistics endpoints, the
-// configuration and news pages, the outside address and the files offered for download.
-// One line per request is logged to standard error.
+// The club's web service over HTTP: the account, statistics, results and tournament
+// endpoints, the configuration and news pages, the outside address and the files offered for
+// download. One line per request is logged to standard error.
 #pragma once
 
 #include <QHttpServer>
@@ -11,15 +11,19 @@
 #include "club_database.h"
 #include "game_stats.h"
 #include "photos.h"
+#include "relay_table.h"
 #include "results_store.h"
 #include "server_options.h"
+#include "tournament_lobby.h"
 #include "world_stats.h"
 
 namespace klondar::server {
 
 class WebService {
  public:
-  WebService(const ServerOptions& options, ClubDatabase& database);
+  // relays: the tournament's tables, whose seats and reports the lobby follows.
+  WebService(const ServerOptions& options, ClubDatabase& database,
+             const std::vector<RelayTable*>& relays);
 
   // The port served, or 0 with the reason.
   quint16 Listen(QString* why);
@@ -35,6 +39,7 @@ class WebService {
   GameStats gameStats_;
   Photos photos_;
   ResultsStore results_;
+  TournamentLobby tournament_;
 };
 
 }  // namespace klondar::server

@@ -8,44 +8,11 @@
 
 #include "duel/deal_message.h"
 #include "duel/read_split.h"
+#include "relay_seat.h"
 #include "server_fixture.h"
 
 namespace klondar::server::testing {
 namespace {
-
-// A player's connection to one table: framed blocks out, whatever arrives kept.
-struct Seat {
-  Seat(quint16 port, int seat) : seat(seat) {
-    socket.connectToHost("127.0.0.1", port);
-    connected = socket.waitForConnected(5000);
-  }
-  void Say(const std::string& message) {
-    const std::string block = duel::FrameForRelay(message, seat);
-    socket.write(block.data(), static_cast<qint64>(block.size()));
-    socket.flush();
-  }
-  // Waits until at least `size` bytes have come, or the time is up.
-  QByteArray Await(qsizetype size, int milliseconds = 3000) {
-    QDeadlineTimer deadline(milliseconds);
-    while (received.size() < size && !deadline.hasExpired()) {
-      if (socket.state() != QAbstractSocket::ConnectedState && socket.bytesAvailable() == 0) break;
-      socket.waitForReadyRead(20);
-      received += socket.readAll();
-    }
-    return received;
-  }
-  QByteArray Take(qsizetype size) {
-    Await(size);
-    const QByteArray head = received.left(size);
-    received.remove(0, size);
-    return head;
-  }
-
-  int seat;
-  QTcpSocket socket;
-  bool connected = false;
-  QByteArray received;
-};
 
 class RelayTest : public ServerTest {
  protected:
@@ -57,9 +24,9 @@ class RelayTest : public ServerTest {
   quint16 Table(int table) const { return static_cast<quint16>(base_ + table); }
 
   // Both seats of a table announced: each gets the same deal of the relay.
-  std::pair<std::unique_ptr<Seat>, std::unique_ptr<Seat>> SitDown(int table) {
-    auto one = std::make_unique<Seat>(Table(table), 1);
-    auto two = std::make_unique<Seat>(Table(table), 2);
+  std::pair<std::unique_ptr<RelaySeat>, std::unique_ptr<RelaySeat>> SitDown(int table) {
+    auto one = std::make_unique<RelaySeat>(Table(table), 1);
+    auto two = std::make_unique<RelaySeat>(Table(table), 2);
     EXPECT_TRUE(one->connected && two->connected);
     one->Say("connect1");
     two->Say("connect2");
@@ -113,11 +80,11 @@ TEST_P(RelayTest, LeavingTimeOutsAndStrangers) {
   // A taken seat, a block speaking for the other seat, bytes that announce nothing, and a
   // flood are each refused by closing that connection; the seated player stays.
   auto [one, two] = SitDown(5);
-  Seat again(Table(5), 1);
+  RelaySeat again(Table(5), 1);
   again.Say("connect1");
   again.Await(1, 500);
   EXPECT_NE(again.socket.state(), QAbstractSocket::ConnectedState);
-  Seat stranger(Table(6), 1);
+  RelaySeat stranger(Table(6), 1);
   stranger.socket.write("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
   stranger.socket.flush();
   stranger.Await(1, 500);
