@@ -9,6 +9,7 @@
 #include "online/config_page.h"
 #include "online/reply_format.h"
 #include "online/results_operations.h"
+#include "online/tournament_operations.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace klondar::online;
@@ -41,6 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)ReadStatsReply(reply);
   (void)ReadClubConfig(reply);
   if (const auto top = ReadRatingTopTenReply(reply)) Require(top->size() == 10, "ten entries");
+  if (const auto tables = ReadTourTablesReply(reply)) Require(tables->size() == 10, "ten tables");
+  (void)ReadTourServerInfoReply(reply);
+  (void)ReadUpdateSeatReply(reply);
+  (void)ReadSeatReply(reply);
+  (void)ReadTourRatingReply(reply);
+  if (const auto top = ReadTourTopTenReply(reply)) Require(top->size() <= 10, "at most ten");
   if (const auto records = ReadRecordsReply(reply)) {
     Require(records->size() <= 10, "at most ten records");
   }

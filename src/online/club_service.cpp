@@ -1,5 +1,7 @@
 #include "club_service.h"
 
+#include <algorithm>
+
 #include "reply_format.h"
 
 namespace klondar::online {
@@ -27,9 +29,11 @@ std::string ClubService::Url(Endpoint endpoint) const {
   return EndpointUrl(club_, endpoint);
 }
 
-std::optional<std::string> ClubService::Post(Endpoint endpoint, const std::string& body) {
+std::optional<std::string> ClubService::Post(Endpoint endpoint, const std::string& body,
+                                             std::optional<int> timeoutMs) {
   const std::optional<QByteArray> reply =
-      web_.Post(QString::fromStdString(Url(endpoint)), QByteArray::fromStdString(body), timeoutMs_);
+      web_.Post(QString::fromStdString(Url(endpoint)), QByteArray::fromStdString(body),
+                timeoutMs ? std::min(*timeoutMs, timeoutMs_) : timeoutMs_);
   if (!reply) return std::nullopt;
   return reply->toStdString();
 }
@@ -131,6 +135,46 @@ std::optional<std::int32_t> ClubService::WriteRecord(const RecordToWrite& record
   const std::optional<std::string> reply = Post(Endpoint::kResults, WriteRecordBody(record));
   if (!reply || reply->find('$') == std::string::npos) return std::nullopt;
   return SingleNumber(*reply).value_or(0);
+}
+
+std::optional<std::array<TVelTable, kTourTables>> ClubService::ReadTourTables() {
+  constexpr int kTableListTimeoutMs = 3000;
+  const std::optional<std::string> reply =
+      Post(Endpoint::kTournament, EncodeForm(ReadTourTablesForm()), kTableListTimeoutMs);
+  return reply ? ReadTourTablesReply(*reply) : std::nullopt;
+}
+
+std::optional<TourServerInfo> ClubService::ReadTourServerInfo() {
+  const std::optional<std::string> reply = Post(Endpoint::kTournament, ReadTourServerInfoForm());
+  return reply ? ReadTourServerInfoReply(*reply) : std::nullopt;
+}
+
+SeatResult ClubService::UpdateSeat(int table, int seat, SeatAction action, const TVelClient& record,
+                                   const TVelUser& asking) {
+  const std::optional<std::string> reply = Post(
+      Endpoint::kTournament, UpdateSeatBody(table, seat, action, record, asking.Nick, asking.Pw));
+  return reply ? ReadUpdateSeatReply(*reply) : SeatResult::kFailed;
+}
+
+std::optional<TVelClient> ClubService::ReadSeat(int table, int seat) {
+  const std::optional<std::string> reply = Post(Endpoint::kTournament, ReadSeatForm(table, seat));
+  return reply ? ReadSeatReply(*reply) : std::nullopt;
+}
+
+std::optional<TourRating> ClubService::ReadTourRating(const std::string& nick) {
+  const std::optional<std::string> reply = Post(Endpoint::kTournament, ReadTourRatingBody(nick));
+  return reply ? ReadTourRatingReply(*reply) : std::nullopt;
+}
+
+std::optional<std::vector<TourTopTenEntry>> ClubService::ReadTourTopTen(char key) {
+  const std::optional<std::string> reply = Post(Endpoint::kTournament, ReadTourTopTenForm(key));
+  return reply ? ReadTourTopTenReply(*reply) : std::nullopt;
+}
+
+std::optional<std::int32_t> ClubService::ReadTourPlace(char key, std::int32_t value) {
+  const std::optional<std::string> reply =
+      Post(Endpoint::kTournament, ReadTourPlaceBody(key, value));
+  return reply ? SingleNumber(*reply) : std::nullopt;
 }
 
 std::optional<TVelStat> ClubService::ReadStats() {

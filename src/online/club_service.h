@@ -13,6 +13,7 @@
 #include "club_address.h"
 #include "config_page.h"
 #include "results_operations.h"
+#include "tournament_operations.h"
 #include "web_exchange.h"
 
 namespace klondar::online {
@@ -53,13 +54,24 @@ class ClubService {
   // The place reached; 0 when not placed; nothing when the write failed.
   std::optional<std::int32_t> WriteRecord(const RecordToWrite& record);
 
+  // The tournament; the table list waits at most 3000 ms.
+  std::optional<std::array<TVelTable, kTourTables>> ReadTourTables();
+  std::optional<TourServerInfo> ReadTourServerInfo();
+  SeatResult UpdateSeat(int table, int seat, SeatAction action, const TVelClient& record,
+                        const TVelUser& asking);
+  std::optional<TVelClient> ReadSeat(int table, int seat);
+  std::optional<TourRating> ReadTourRating(const std::string& nick);
+  std::optional<std::vector<TourTopTenEntry>> ReadTourTopTen(char key);
+  std::optional<std::int32_t> ReadTourPlace(char key, std::int32_t value);
+
   std::optional<TVelStat> ReadStats();
   bool PostStart(bool firstStart);
   bool PostLike(const std::string& name);
   bool PostGameCounters(const GameCounters& game);
 
  private:
-  std::optional<std::string> Post(Endpoint endpoint, const std::string& body);
+  std::optional<std::string> Post(Endpoint endpoint, const std::string& body,
+                                  std::optional<int> timeoutMs = std::nullopt);
   std::optional<std::string> Post(Endpoint endpoint, const FormFields& form) {
     return Post(endpoint, EncodeForm(form));
   }

@@ -189,6 +189,38 @@ TEST_F(ClubServiceTest, ThePassportsResultsAndTheWorldStatistics) {
   EXPECT_EQ(stat->StatX[4], 1);
 }
 
+TEST_F(ClubServiceTest, TheTournamentsLobbyAndRecords) {
+  ASSERT_EQ(club_.CreateAccount(anna_), CreateResult::kCreated);
+  const auto tables = club_.ReadTourTables();
+  ASSERT_TRUE(tables);
+  EXPECT_EQ((*tables)[0].Port, server_.RelayBase() + 1);
+  EXPECT_TRUE((*tables)[4].seats[0].Free());
+  const auto info = club_.ReadTourServerInfo();
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->status, 'Y');
+
+  TVelClient record;
+  record.Nick = "Anna";
+  record.Country = "Russia";
+  record.City = "Omsk";
+  record.Sex = 'W';
+  EXPECT_EQ(club_.UpdateSeat(5, 2, SeatAction::kTake, record, anna_), SeatResult::kRefused);
+  EXPECT_EQ(club_.UpdateSeat(5, 1, SeatAction::kTake, record, anna_), SeatResult::kDone);
+  const auto seat = club_.ReadSeat(5, 1);
+  ASSERT_TRUE(seat);
+  EXPECT_EQ(seat->Nick, "Anna");
+  EXPECT_EQ(seat->IP, "127.0.0.1");
+  EXPECT_EQ(club_.UpdateSeat(5, 1, SeatAction::kGiveUp, BlankSeat(), anna_), SeatResult::kDone);
+  EXPECT_TRUE(club_.ReadSeat(5, 1)->Free());
+
+  const auto rating = club_.ReadTourRating("Anna");
+  ASSERT_TRUE(rating);
+  EXPECT_EQ(rating->Score, 0);
+  EXPECT_EQ(rating->Rating, 1500);
+  EXPECT_TRUE(club_.ReadTourTopTen('s').value_or(std::vector<TourTopTenEntry>{{}}).empty());
+  EXPECT_EQ(club_.ReadTourPlace('s', 0), 1);
+}
+
 TEST(ClubServiceDown, ADeadOrSilentServiceFailsWithinTheTimeOut) {
   QTcpServer silent;  // accepts, never answers
   ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
