@@ -55,7 +55,8 @@ TEST_F(HelpAndAbout, ThePopupMenuHoldsItsItemsInOrderAndOpensOnTheMenuScreen) {
                                     : action->objectName() + (action->isEnabled() ? "" : "*"));
   }
   EXPECT_EQ(items.join(" "),
-            "GeneralScore* ExitToMenu* ChangeName* Hint Speed WorldStats WorldTopTen - Help About");
+            "GeneralScore* ExitToMenu* ChangeName* Hint Review Speed WorldStats WorldTopTen - Help "
+            "About");
   QTest::mouseClick(window_.get(), Qt::RightButton, {}, QPoint(380, 460));
   EXPECT_TRUE(WaitFor([&] { return menu->isVisible(); }, 2000));
   menu->hide();

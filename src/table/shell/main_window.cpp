@@ -136,6 +136,7 @@ void TForm1::CreatePopupMenu() {
   hint_ = item("Hint", &TForm1::ShowHint);
   review_ = item("Review", &TForm1::ShowReview);
   speed_ = item("Speed", &TForm1::ChooseSpeed);
+  CreateWorldItems();
   PopupMenu1->addSeparator();
   help_ = item("Help", &TForm1::OpenHelp);
   about_ = item("About", &TForm1::OpenAbout);
@@ -152,6 +153,7 @@ void TForm1::ApplyLanguage() {
   exitToMenu_->setText(Text(Word::kExitToMenu));
   changeName_->setText(Text(Word::kToChangeAName));
   speed_->setText(Text(Word::kSpeed));
+  NameWorldItems();
   hint_->setText(Text(Word::kHint) + "\tH");
   review_->setText(Text(Word::kReviewOfDeal) + "\tR");
   help_->setText(Text(Word::kHelp));
