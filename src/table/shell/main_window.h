@@ -205,6 +205,17 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   void DropSeatedMember();
   // Leaving a finished game: stores its result everywhere and returns to the menu.
   void RecordGameEnd(std::int32_t result);
+  // The world side of the window (main_window_world.cpp): the popup's "Statistics" (WORLD
+  // STATS) and "World Top Ten", a cycle against the computer offered to the World Top Ten,
+  // and every finished game told to the world statistics.
+  void CreateWorldItems();
+  void NameWorldItems();
+  void OpenWorldStats();
+  void OpenWorldTopTen();
+  void SendCycleToWorld(std::int32_t total);
+  void ReportGameCounters(std::int32_t result, bool completesCycle);
+  QAction* worldStats_ = nullptr;
+  QAction* worldTopTen_ = nullptr;
   // The duel side of the window (main_window_duel.cpp).
   void CreateDuelControls();
   // The "Welcome!" dialog with the duel fields, shown again after a cancelled wait, until a
