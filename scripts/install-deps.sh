@@ -20,6 +20,9 @@ PACKAGES=(
   qt6-base-dev
   qt6-svg-dev
   qt6-multimedia-dev
+  # The radio's streams over HTTP through Qt Multimedia's GStreamer back-end (souphttpsrc,
+  # the WAV and MP3 decoders).
+  gstreamer1.0-plugins-good
   libgl-dev
   # klondar-server: Qt's HTTP server (which needs Qt WebSockets to be found by CMake) and
   # Qt SQL with its SQLite and PostgreSQL drivers.
