@@ -3,6 +3,7 @@
 #include <QByteArrayList>
 #include <algorithm>
 #include <charconv>
+#include <unordered_set>
 
 #include "storage/cp1251.h"
 
@@ -23,11 +24,14 @@ std::string Utf8(const QByteArray& bytes) {
 
 FormBody FormBody::Parse(const QByteArray& body) {
   FormBody form;
+  std::unordered_set<std::string> seen;
   for (const QByteArray& field : body.split('&')) {
+    // No operation of the game sends more; a body of thousands of fields is no request.
+    if (form.fields_.size() == kMostFields) break;
     const qsizetype equals = field.indexOf('=');
     if (equals <= 0) continue;
     std::string name = Utf8(Raw(field.left(equals)));
-    if (form.Has(name)) continue;
+    if (!seen.insert(name).second) continue;
     form.fields_.emplace_back(std::move(name), Raw(field.mid(equals + 1)));
   }
   return form;

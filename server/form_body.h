@@ -13,8 +13,12 @@ namespace klondar::server {
 
 class FormBody {
  public:
+  // The fields read from a body at most; the rest are left out.
+  static constexpr std::size_t kMostFields = 64;
+
   // Fields without "=" and empty names are dropped; a later field of a name does not
-  // replace an earlier one (the first counts).
+  // replace an earlier one (the first counts); fields after the first kMostFields are left
+  // out.
   static FormBody Parse(const QByteArray& body);
 
   bool Has(const std::string& name) const;

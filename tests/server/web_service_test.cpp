@@ -127,6 +127,10 @@ TEST_P(WebServiceTest, HostileClientsAreCutOffAndTheOthersServed) {
   EXPECT_EQ(server_->Post("/stats", "gid=%ZZ%&stat1=1").body, "no");
   EXPECT_EQ(server_->Post("/stats", "\xff\xfe=\x01&&&==").body, "no");
   EXPECT_EQ(server_->Post("/nowhere", "gid=37").status, 404);
+  // Tens of thousands of fields are no request: refused at once, not read name by name.
+  QByteArray many;
+  for (int i = 0; i < 100000; ++i) many += "f" + QByteArray::number(i) + "=&";
+  EXPECT_EQ(server_->Post("/stats", many + "gid=37&stat1=1").body, "no");
   EXPECT_TRUE(slow.waitForDisconnected(5000));
   EXPECT_EQ(Stats({"gid=37"}), "$0 0 0 # " + Zeros(12) + " 0 #");
 }
