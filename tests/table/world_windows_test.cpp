@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <fstream>
 
@@ -151,7 +153,7 @@ TEST_F(WorldWindows, TheWorldTopTenShowsEveryCategoryFromItsSourceAndReadsAgain)
       WaitFor([&] { return window.Cell(0, 2) == "Ida"; }, TFormWorldTopTen::kRefreshMs + 3000));
 }
 
-TEST_F(WorldWindows, ADeadServiceShowsNoConnectAndNoLike) {
+TEST_F(WorldWindows, ADeadOrSilentServiceShowsNoConnectAndNoLike) {
   WorldTopTenSources sources;
   WorldTopTenSources::LocalTopTen local{};
   local[0] = {"Mr.X", 1500};
@@ -167,6 +169,18 @@ TEST_F(WorldWindows, ADeadServiceShowsNoConnectAndNoLike) {
   top.ShowCategory(WorldCategory::kLocalGames);
   EXPECT_FALSE(top.NoConnect());
   EXPECT_EQ(top.Rows(), 1);
+
+  // A service that takes the connection and never answers holds a refresh for one short
+  // time-out, not one of the default length per read.
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+  online::ClubService silentClub("http://127.0.0.1:" + std::to_string(silent.serverPort()), web_);
+  TFormWorldTopTen waiting(silentClub, sources, 2, nullptr);
+  QElapsedTimer clock;
+  clock.start();
+  waiting.ShowCategory(WorldCategory::kWindowsCycles);
+  EXPECT_TRUE(waiting.NoConnect());
+  EXPECT_LT(clock.elapsed(), online::kDefaultTimeoutMs);
 
   TFormWorldStats stats(dead_, "Bo", false, 2, nullptr);
   EXPECT_EQ(stats.Notice(), "No Connect");

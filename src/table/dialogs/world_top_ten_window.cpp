@@ -248,6 +248,9 @@ void TFormWorldTopTen::Refresh() {
       Text(Word::kCity),
       Text(category_ == WorldCategory::kAccountRating ? Word::kRating : Word::kScore)};
   GridTop->setHorizontalHeaderLabels(headers);
+  // The window waits for the service at every refresh: a short time-out keeps a silent
+  // one from holding it most of the time.
+  club_.SetTimeout(kReadTimeoutMs);
   switch (category_) {
     case WorldCategory::kAccountRating:
       ShowRating();
@@ -272,6 +275,7 @@ void TFormWorldTopTen::Refresh() {
       ShowLocal(sources_.netGames);
       break;
   }
+  club_.SetTimeout(online::kDefaultTimeoutMs);
 }
 
 void TFormWorldTopTen::EditPassport() {
@@ -319,10 +323,13 @@ void TFormWorldTopTen::ShowRating() {
 }
 
 void TFormWorldTopTen::ShowResultsTable(int table, const WorldIdentity& identity) {
+  // The first failed read ends the refresh: a silent service costs one time-out, not three.
   const auto records = club_.ReadRecords(table);
+  if (!records) return ShowNoConnect();
   const auto count = club_.ReadRecordCount(table);
+  if (!count) return ShowNoConnect();
   const auto own = club_.ReadOwnRecords(table, identity.nick, identity.city);
-  if (!records || !count || !own) return ShowNoConnect();
+  if (!own) return ShowNoConnect();
   const QString picture = LookOf(category_).picture;
   for (std::size_t i = 0; i < records->size() && i < 10; ++i) {
     const online::TVelRecord& r = (*records)[i];

@@ -52,6 +52,8 @@ class TFormWorldTopTen : public QDialog {
 
  public:
   static constexpr int kRefreshMs = 10000;
+  // Each read of a refresh gives up after this long.
+  static constexpr int kReadTimeoutMs = 3000;
 
   TFormWorldTopTen(online::ClubService& club, WorldTopTenSources sources, int design,
                    QWidget* parent);
