@@ -112,6 +112,7 @@ void TFormWorldStats::Like() {
     ask.setWindowTitle(Text(Word::kILikeThisGame));
     ask.setLabelText(Text(Word::kEnterYourName));
     ask.setOkButtonText(Text(Word::kOk));
+    ask.setCancelButtonText(Text(Word::kCancel));
     // A name as a passport's nick is written: the service keeps no spaces.
     if (auto* edit = ask.findChild<QLineEdit*>()) {
       edit->setMaxLength(kLikerLength);
