@@ -11,6 +11,7 @@
 
 #include "gui_driver.h"
 #include "storage/cp1251.h"
+#include "table/look/resource_library.h"
 
 namespace klondar::extras {
 namespace {
@@ -25,9 +26,8 @@ class RadioControllerTest : public ::testing::Test {
     fs::create_directories(program_);
   }
   fs::path Parent() const { return parent_.path().toStdString(); }
-  // Any resource file stands for the radio's picture library here: only finding it counts.
   void PutLibrary() const {
-    ASSERT_TRUE(QFile::copy(QDir(KLONDAR_LIBRARY_DIR).filePath("VelCalendar01.rcc"),
+    ASSERT_TRUE(QFile::copy(QDir(KLONDAR_LIBRARY_DIR).filePath(kRadioLibrary),
                             QString::fromStdString((program_ / kRadioLibrary).string())));
   }
   void Put(const fs::path& file, const std::string& utf8) const {
@@ -43,6 +43,19 @@ class RadioControllerTest : public ::testing::Test {
 constexpr const char* kList =
     "RUS#AVTORAD#Авторадио Moscow#Russian Federation#http://127.0.0.1:9/a#RRADIO_LOGO_AVTORADIO\r\n"
     "UK0#CLASSIC#Classic Station#United Kingdom#http://127.0.0.1:9/c#RRADIO_LOGO_CL\r\n";
+
+TEST(RadioLibrary, HoldsThePicturesOfTheRadioWindow) {
+  const table::ResourceLibrary library(kRadioLibrary, {KLONDAR_LIBRARY_DIR});
+  ASSERT_TRUE(library.Loaded());
+  for (const char* name :
+       {"RRADIO_MAING", "RRADIO_MAINR", "RRADIO_RAMKA", kUnknownLogo, "RRADIO_LOGO_AVTORADIO"}) {
+    EXPECT_FALSE(library.Picture(name).isNull()) << name;
+  }
+  for (int volume = 0; volume <= 100; volume += 10) {
+    EXPECT_FALSE(library.Picture(QString::fromStdString(VolumePicture(volume))).isNull()) << volume;
+  }
+  EXPECT_FALSE(library.Picture(QString::fromStdString(RadioSettings{}.stationLogo)).isNull());
+}
 
 TEST_F(RadioControllerTest, UnavailableWithoutTheLibraryOrTheList) {
   Put(Parent() / kStationListFromDisk, kList);
