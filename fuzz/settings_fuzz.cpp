@@ -1,6 +1,7 @@
 // The settings reader on any bytes: whatever it takes is written in a form it reads back to
-// the last line and unchanged.
+// the last line and unchanged. The same bytes as the file of our own options beside it.
 #include "fuzz_check.h"
+#include "storage/extra_settings.h"
 #include "storage/settings_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -13,5 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(again.source == SettingsSource::kFile && again.stopLine == 0,
           "written settings are read to the end");
   Require(FormatSettings(again.settings) == written, "written settings read back unchanged");
+
+  Settings extra;
+  ReadExtraSettingsText(klondar::fuzz::AsText(data, size), extra);
+  Settings extraAgain;
+  ReadExtraSettingsText(FormatExtraSettings(extra), extraAgain);
+  Require(extraAgain.expertComputer == extra.expertComputer, "our own options read back unchanged");
   return 0;
 }
