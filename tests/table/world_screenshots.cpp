@@ -1,7 +1,7 @@
 // Screenshots of the club's world windows with real data from a klondar-server started for
-// them, in English and Russian: the World Top Ten's rating, Windows players' and local
-// categories and the tournament's "No Connect", WORLD STATS, the Passport with a yellow city,
-// and the sending dialog after the total was placed:
+// them, in English and Russian: the World Top Ten's rating, Windows players', local and
+// tournament categories (no tournament game played), WORLD STATS, the Passport with a
+// yellow city, and the sending dialog after the total was placed:
 //   world_screenshots OUTDIR
 // Writes OUTDIR/worldtopten-rating-LANG.png, worldtopten-windows-LANG.png,
 // worldtopten-local-LANG.png, worldtopten-tournament-LANG.png, worldstats-LANG.png,

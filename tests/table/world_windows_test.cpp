@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <fstream>
@@ -143,8 +144,22 @@ TEST_F(WorldWindows, TheWorldTopTenShowsEveryCategoryFromItsSourceAndReadsAgain)
   window.ShowCategory(WorldCategory::kNetGames);
   EXPECT_EQ(window.Rows(), 0);
   EXPECT_FALSE(window.NoConnect());
+  // No tournament game has been played at this club: an empty list in the chosen order,
+  // chosen by key or by its button.
   window.ShowCategory(WorldCategory::kTournament);
-  EXPECT_TRUE(window.NoConnect());
+  EXPECT_FALSE(window.NoConnect());
+  EXPECT_EQ(window.Rows(), 0);
+  const auto valueHeading = [&] {
+    return window.findChild<QTableWidget*>("GridTop")->horizontalHeaderItem(5)->text();
+  };
+  EXPECT_EQ(valueHeading(), "Score");
+  QTest::keyClick(&window, Qt::Key_R);
+  EXPECT_EQ(valueHeading(), "Rating");
+  Click(ButtonOf(&window, "TourChoicek"));
+  EXPECT_EQ(valueHeading(), "Games");
+  EXPECT_TRUE(ButtonOf(&window, "TourChoicek")->isChecked());
+  EXPECT_FALSE(ButtonOf(&window, "TourChoicer")->isChecked());
+  Click(ButtonOf(&window, "TourChoices"));
 
   // A result that arrives while the window is open shows at the next refresh.
   window.ShowCategory(WorldCategory::kAccountRating);
@@ -159,8 +174,9 @@ TEST_F(WorldWindows, ADeadOrSilentServiceShowsNoConnectAndNoLike) {
   local[0] = {"Mr.X", 1500};
   sources.localGames = local;
   TFormWorldTopTen top(dead_, sources, 2, nullptr);
-  for (const WorldCategory c : {WorldCategory::kAccountRating, WorldCategory::kAccountCycles,
-                                WorldCategory::kWindowsCycles, WorldCategory::kAndroidCycles}) {
+  for (const WorldCategory c :
+       {WorldCategory::kAccountRating, WorldCategory::kAccountCycles, WorldCategory::kWindowsCycles,
+        WorldCategory::kAndroidCycles, WorldCategory::kTournament}) {
     top.ShowCategory(c);
     EXPECT_TRUE(top.NoConnect()) << static_cast<int>(c);
     EXPECT_EQ(top.Rows(), 0);

@@ -1,11 +1,14 @@
 #include "table/dialogs/world_top_ten_window.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "online/countries.h"
@@ -124,6 +127,11 @@ QString CountryShown(const std::string& text) {
   return QString::fromStdString(text).replace('_', ' ');
 }
 
+// The tournament's order, as the player last chose it while the program runs.
+constexpr std::array<char, 3> kTourKeys = {'s', 'r', 'k'};
+constexpr std::array<Word, 3> kTourWords = {Word::kScore, Word::kRating, Word::kGames};
+std::size_t tourChoice = 0;
+
 QString Unset(const std::string& text) {
   return text == "#" ? QString() : QString::fromStdString(text);
 }
@@ -216,6 +224,17 @@ TFormWorldTopTen::TFormWorldTopTen(online::ClubService& club, WorldTopTenSources
     connect(passport, &QPushButton::clicked, this, &TFormWorldTopTen::EditPassport);
   }
 
+  for (std::size_t i = 0; i < tourChoice_.size(); ++i) {
+    auto* choice = new QPushButton(Text(kTourWords[i]), this);
+    choice->setObjectName(QString("TourChoice") + kTourKeys[i]);
+    choice->setCheckable(true);
+    choice->setAutoDefault(false);
+    choice->setFocusPolicy(Qt::NoFocus);
+    choice->setGeometry(kWidth - 24 - static_cast<int>(3 - i) * 96, count_->y(), 92, 26);
+    connect(choice, &QPushButton::clicked, this, [this, i] { ChooseTourOrder(kTourKeys[i]); });
+    tourChoice_[i] = choice;
+  }
+
   refresh_ = new QTimer(this);
   refresh_->setInterval(kRefreshMs);
   connect(refresh_, &QTimer::timeout, this, &TFormWorldTopTen::Refresh);
@@ -247,7 +266,15 @@ void TFormWorldTopTen::Refresh() {
       Text(Word::kCountry),
       Text(Word::kCity),
       Text(category_ == WorldCategory::kAccountRating ? Word::kRating : Word::kScore)};
+  const bool tournament = category_ == WorldCategory::kTournament;
+  for (std::size_t i = 0; i < tourChoice_.size(); ++i) {
+    tourChoice_[i]->setVisible(tournament);
+    tourChoice_[i]->setChecked(i == tourChoice);
+  }
   GridTop->setHorizontalHeaderLabels(headers);
+  if (tournament) {
+    GridTop->setHorizontalHeaderItem(kValue, new QTableWidgetItem(Text(kTourWords[tourChoice])));
+  }
   // The window waits for the service at every refresh: a short time-out keeps a silent
   // one from holding it most of the time.
   club_.SetTimeout(kReadTimeoutMs);
@@ -265,8 +292,7 @@ void TFormWorldTopTen::Refresh() {
       ShowResultsTable(online::kAndroidTable, sources_.passport);
       break;
     case WorldCategory::kTournament:
-      // The tournament's top ten is read once the tournament is played here.
-      ShowNoConnect();
+      ShowTournament();
       break;
     case WorldCategory::kLocalGames:
       ShowLocal(sources_.localGames);
@@ -351,6 +377,47 @@ void TFormWorldTopTen::ShowResultsTable(int table, const WorldIdentity& identity
     }
   }
   own_->setText(line);
+}
+
+void TFormWorldTopTen::ShowTournament() {
+  const char key = kTourKeys[tourChoice];
+  const auto top = club_.ReadTourTopTen(key);
+  if (!top) return ShowNoConnect();
+  int row = 0;
+  for (const online::TourTopTenEntry& e : *top) {
+    if (e.nick == "#" || row >= GridTop->rowCount()) continue;
+    SetRow(*GridTop, row++, "Windows",
+           {QString::number(e.place) + ".", "", QString::fromStdString(e.nick),
+            CountryShown(e.country), Unset(e.city), QString::number(e.value)});
+  }
+  // The tournament is played from an account: its own record gives the own place.
+  if (!sources_.account) return;
+  const auto own = club_.ReadTourRating(sources_.account->nick);
+  if (!own || own->Kon <= 0) return;
+  const std::int32_t value = key == 's' ? own->Score : key == 'r' ? own->Rating : own->Kon;
+  const auto place = club_.ReadTourPlace(key, value);
+  if (!place) return;
+  own_->setText(QString::fromStdString(sources_.account->nick) + ".  " + Text(Word::kYourPlace) +
+                ": " + QString::number(*place));
+}
+
+void TFormWorldTopTen::ChooseTourOrder(char key) {
+  const auto* chosen = std::find(kTourKeys.begin(), kTourKeys.end(), key);
+  if (chosen == kTourKeys.end()) return;
+  tourChoice = static_cast<std::size_t>(chosen - kTourKeys.begin());
+  Refresh();
+}
+
+void TFormWorldTopTen::keyPressEvent(QKeyEvent* event) {
+  const QString typed = event->text().toLower();
+  if (category_ == WorldCategory::kTournament && typed.size() == 1) {
+    const char key = typed[0].toLatin1();
+    if (std::find(kTourKeys.begin(), kTourKeys.end(), key) != kTourKeys.end()) {
+      ChooseTourOrder(key);
+      return;
+    }
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void TFormWorldTopTen::ShowLocal(const std::optional<WorldTopTenSources::LocalTopTen>& entries) {

@@ -1,7 +1,8 @@
 // "World Top Ten": seven categories, each on its tab with its heading. The rating of the
 // accounts and the results tables of accounts, Windows and Android players come from the
-// club's service (read again every 10 seconds), the local and network clubs' best results
-// from their files. A read that fails shows "No Connect".
+// club's service (read again every 10 seconds), the tournament's by score, rating or games,
+// the local and network clubs' best results from their files. A read that fails shows "No
+// Connect".
 #pragma once
 
 #include <QDialog>
@@ -14,6 +15,7 @@
 #include "storage/settings.h"
 
 class QLabel;
+class QPushButton;
 class QTabBar;
 class QTableWidget;
 class QTimer;
@@ -74,13 +76,17 @@ class TFormWorldTopTen : public QDialog {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // "s", "r" and "k" choose the tournament's order by score, rating or games.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void ShowResultsTable(int table, const WorldIdentity& identity);
   void ShowRating();
   void ShowLocal(const std::optional<WorldTopTenSources::LocalTopTen>& entries);
+  void ShowTournament();
   void ShowNoConnect();
   void EditPassport();
+  void ChooseTourOrder(char key);
 
   online::ClubService& club_;
   WorldTopTenSources sources_;
@@ -93,6 +99,7 @@ class TFormWorldTopTen : public QDialog {
   QLabel* own_ = nullptr;
   QLabel* noConnect_ = nullptr;
   QTimer* refresh_ = nullptr;
+  std::array<QPushButton*, 3> tourChoice_{};
 };
 
 }  // namespace klondar::table
