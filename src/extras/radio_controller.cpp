@@ -25,6 +25,7 @@ void RadioController::LoadRadio(const QStringList& libraryFolders) {
   settings_ = RadioSettings{};
   stations_.clear();
   available_ = false;
+  libraryFolders_ = libraryFolders;
   if (!table::ResourceLibrary(kRadioLibrary, libraryFolders).Loaded()) return;
   // The list is read where it was found: a list from disk in the program folder counts as
   // much as one in the parent folder.

@@ -30,6 +30,8 @@ class RadioController {
   bool Available() const { return available_; }
   const RadioSettings& Settings() const { return settings_; }
   const std::vector<RadioStation>& Stations() const { return stations_; }
+  // Where the picture library was looked for, for the radio window's pictures.
+  const QStringList& LibraryFolders() const { return libraryFolders_; }
 
   // Nothing happens while the radio is unavailable.
   void ToggleRadio();
@@ -56,6 +58,7 @@ class RadioController {
   bool available_ = false;
   RadioSettings settings_;
   std::vector<RadioStation> stations_;
+  QStringList libraryFolders_;
 };
 
 }  // namespace klondar::extras

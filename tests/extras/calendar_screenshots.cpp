@@ -1,17 +1,25 @@
 // Screenshots of the menu with its two calendar cards, in English and in Russian, at the
-// small and the large window, the right card's hint showing. Run under Xvfb:
+// small and the large window, the right card's hint showing; and the radio window in both
+// languages. Run under Xvfb:
 //   calendar_screenshots OUTDIR
-// Writes OUTDIR/calendar-LANG-SIZE.png for LANG english and russian, SIZE small and large.
+// Writes OUTDIR/calendar-LANG-SIZE.png for LANG english and russian, SIZE small and large,
+// and OUTDIR/radio-LANG.png.
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <cstdio>
 
+#include "extras/radio_window.h"
 #include "screenshot_driver.h"
+#include "storage/cp1251.h"
 #include "storage/settings_file.h"
+#include "table/look/font_families.h"
+#include "table/look/words.h"
 #include "table/shell/program_start.h"
 
 namespace {
@@ -47,6 +55,37 @@ bool Shoot(int language, int windowSize, const QString& path) {
       window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()), path);
 }
 
+// The radio window over a list of three stations, the second one chosen and playing.
+bool ShootRadio(int language, const QString& path) {
+  QTemporaryDir parent;
+  const std::filesystem::path program = std::filesystem::path(parent.path().toStdString()) / "P";
+  std::filesystem::create_directories(program);
+  QFile list(parent.filePath(extras::kStationListFromDisk));
+  if (!list.open(QIODevice::WriteOnly)) return false;
+  list.write(storage::Utf8ToCp1251(
+                 "RUS#AVTORAD#Авторадио Moscow#Russian Federation#http://127.0.0.1:9/a#"
+                 "RRADIO_LOGO_AVTORADIO\r\n"
+                 "RUS#RUSSKOE#Русское радио#Russian Federation#http://127.0.0.1:9/r#R\r\n"
+                 "RUS#CLASSIC#Радио Классика#Russian Federation#http://127.0.0.1:9/c#R\r\n")
+                 .c_str());
+  list.close();
+  SetLanguage(language);
+  ApplyControlFont();
+  extras::RadioPlayer player;
+  extras::RadioController radio(program, false, player);
+  radio.LoadRadio({QStringLiteral(KLONDAR_LIBRARY_DIR)});
+  if (!radio.Available()) return false;
+  extras::TFormRadio window(radio);
+  window.show();
+  window.findChild<QListWidget*>("ListBoxStation")->setCurrentRow(1);
+  QTest::mouseClick(window.findChild<QPushButton*>("ImOnOff"), Qt::LeftButton);
+  WaitFor([] { return false; }, 300);
+  const bool ok = SavePicture(window.grab(), path);
+  SetLanguage(0);
+  ApplyControlFont();
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,6 +110,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "calendar_screenshots: %s failed\n", qPrintable(path));
         return 1;
       }
+    }
+  }
+  for (const auto& language : languages) {
+    const QString path = dir + "/radio-" + language.name + ".png";
+    if (!ShootRadio(language.language, path)) {
+      std::fprintf(stderr, "calendar_screenshots: %s failed\n", qPrintable(path));
+      return 1;
     }
   }
   return 0;
