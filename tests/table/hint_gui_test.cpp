@@ -23,21 +23,30 @@ TEST(HintAtTheTable, MarksALegalCardAndSaysTheBid) {
   settings.expertComputer = true;
   window->UseSettings(settings);
   ASSERT_EQ(EnterAsNewPlayer(*window, "Hanna"), 1);
-  ASSERT_EQ(window->CurrentScreen(), Screen::kTable);
+  ASSERT_EQ(static_cast<int>(window->CurrentScreen()), static_cast<int>(Screen::kTable));
 
   const GameState& s = window->State();
   const TableScene& scene = window->Scene();
   QPushButton* b7 = ButtonOf(window.get(), "Button7");
   QPushButton* b8 = ButtonOf(window.get(), "Button8");
-  // Stage 2 is answered with the first suit offered.
-  ModalAnswerer trump("TFormMastKlo", [](QWidget* dialog) {
+  // In stage 2 the key H in the trump dialog says the expert's choice, which is taken.
+  bool asking = false;
+  QString stage2Hint;
+  ModalAnswerer trump("TFormMastKlo", [&](QWidget* dialog) {
+    if (asking) return;  // the hint's search lets the event loop run meanwhile
+    asking = true;
     auto* mast = static_cast<TFormMastKlo*>(dialog);
+    QTest::keyClick(mast, Qt::Key_H);
+    stage2Hint = mast->HintText();
+    asking = false;
     for (int suit = 1; suit <= 4; ++suit) {
-      if (mast->SuitButton(suit)->isEnabled()) {
+      if (stage2Hint.endsWith(QString(QChar(u"?\u2665\u2666\u2663\u2660"[suit]))) &&
+          mast->SuitButton(suit)->isEnabled()) {
         Click(mast->SuitButton(suit));
         return;
       }
     }
+    Click(mast->PassButton());
   });
   int cardHints = 0;
   bool bidHint = false;
@@ -77,6 +86,9 @@ TEST(HintAtTheTable, MarksALegalCardAndSaysTheBid) {
     ASSERT_TRUE(b7->isEnabled()) << "phase " << int(s.phase);
     Click(b7);
   }
+  if (trump.Answered() > 0) {
+    EXPECT_TRUE(stage2Hint.startsWith("Hint: ")) << stage2Hint.toStdString();
+  }
   if (s.taker == 0) GTEST_SKIP() << "the deal was thrown in";
   EXPECT_EQ(cardHints, 9);
   EXPECT_TRUE(bidHint || s.firstBidder == 1);
@@ -100,6 +112,24 @@ TEST(HintAtTheTable, MarksALegalCardAndSaysTheBid) {
   ASSERT_TRUE(WaitFor([&] { return rows >= 0 && !window->StepRunning(); }));
   EXPECT_EQ(rows, 9);
   EXPECT_EQ(total, "Total: " + QString::number(sum));
+}
+
+// The trump dialog of stage 2 shows the advice when H is pressed, and nothing before.
+TEST(HintAtTheTable, TheTrumpDialogSaysTheSuitToName) {
+  for (const char advised : {kClubs, kNoSuit}) {
+    TFormMastKlo dialog(kHearts, nullptr);
+    int asked = 0;
+    dialog.SetHint([&] {
+      ++asked;
+      return advised;
+    });
+    dialog.show();
+    EXPECT_EQ(dialog.HintText(), "");
+    QTest::keyClick(&dialog, Qt::Key_H);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(dialog.HintText(),
+              advised == kClubs ? QString("Hint: \u2663") : QString("Hint: Pass"));
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "table/look/cursors.h"
@@ -55,7 +56,27 @@ TFormMastKlo::TFormMastKlo(char unavailableSuit, QWidget* parent) : QDialog(pare
     accept();
   });
   grid->addWidget(pass_, 2, 0, 1, 4);
+  hint_ = new QLabel(this);
+  hint_->setObjectName("HintLabel");
+  hint_->setFont(TableFont(16));
+  hint_->setAlignment(Qt::AlignCenter);
+  hint_->hide();
+  grid->addWidget(hint_, 3, 0, 1, 4);
 }
+
+void TFormMastKlo::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_H || event->isAutoRepeat() || !advise_) {
+    QDialog::keyReleaseEvent(event);
+    return;
+  }
+  static const char16_t kSymbols[] = {u'?', u'\u2665', u'\u2666', u'\u2663', u'\u2660'};
+  const char suit = advise_();
+  hint_->setText(Text(Word::kHint) + ": " +
+                 (IsSuit(suit) ? QString(QChar(kSymbols[SuitIndex(suit)])) : Text(Word::kPass)));
+  hint_->show();
+}
+
+QString TFormMastKlo::HintText() const { return hint_->isVisible() ? hint_->text() : QString(); }
 
 void TFormMastKlo::closeEvent(QCloseEvent* event) {
   if (result() != QDialog::Accepted) event->ignore();

@@ -4,8 +4,11 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 #include "engine/card.h"
+
+class QLabel;
 
 namespace klondar::table {
 
@@ -20,15 +23,22 @@ class TFormMastKlo : public QDialog {
   char Choice() const { return choice_; }
   TVelCardsButton* SuitButton(int suitIndex) const { return suits_[suitIndex]; }
   TVelCardsButton* PassButton() const { return pass_; }
+  // The key H asks `advise` for the suit to name (kNoSuit: pass) and shows it; without it
+  // the key does nothing.
+  void SetHint(std::function<char()> advise) { advise_ = std::move(advise); }
+  QString HintText() const;
 
  protected:
   void reject() override {}  // Escape and the close box do nothing
   void closeEvent(QCloseEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   std::array<TVelCardsButton*, 5> suits_{};
   TVelCardsButton* pass_ = nullptr;
   char choice_ = kNoSuit;
+  std::function<char()> advise_;
+  QLabel* hint_ = nullptr;
 };
 
 }  // namespace klondar::table

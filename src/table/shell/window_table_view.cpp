@@ -288,6 +288,12 @@ void TForm1::Pause(int milliseconds) {
 
 std::optional<char> TForm1::AskTrumpSuit(char unavailableSuit) {
   TFormMastKlo dialog(unavailableSuit, this);
+  if (!engine_.NetworkGame()) {
+    dialog.SetHint([this] {
+      const std::optional<Seat2Hint> hint = computer_.AdviseSeat2(state_, *this);
+      return hint ? hint->suit : kNoSuit;
+    });
+  }
   dialog.exec();
   const char choice = dialog.Choice();
   if (!IsSuit(choice)) return std::nullopt;
