@@ -44,7 +44,10 @@ void RadioController::LoadRadio(const QStringList& libraryFolders) {
   }
   if (!available_) return;
   settings_ = ReadRadioSettings(Parent() / kRadioSettingsFileName);
-  if (settings_.radioOn) Start();
+}
+
+void RadioController::ResumeIfOn() {
+  if (available_ && settings_.radioOn) Start();
 }
 
 void RadioController::Start() {

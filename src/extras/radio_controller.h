@@ -24,9 +24,11 @@ class RadioController {
   // one on disk ("VelRadio.rad").
   RadioController(std::filesystem::path programFolder, bool listFromServer, RadioPlayer& player);
 
-  // LoadRadio: finds the picture library among libraryFolders and the station list, reads
-  // the settings, and plays when the radio was on at the last exit.
+  // LoadRadio: finds the picture library among libraryFolders and the station list, and
+  // reads the settings.
   void LoadRadio(const QStringList& libraryFolders);
+  // Leaving the splash: plays when the radio was on at the last exit.
+  void ResumeIfOn();
   bool Available() const { return available_; }
   const RadioSettings& Settings() const { return settings_; }
   const std::vector<RadioStation>& Stations() const { return stations_; }

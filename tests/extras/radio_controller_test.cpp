@@ -125,5 +125,21 @@ TEST_F(RadioControllerTest, ASavedStationOutsideItsCountryGivesWayToTheCountrysF
   EXPECT_EQ(player_.Position(), 0);
 }
 
+TEST_F(RadioControllerTest, ARadioLeftOnPlaysAgainWhenTheSplashIsLeft) {
+  PutLibrary();
+  Put(Parent() / kStationListFromDisk, kList);
+  Put(Parent() / kRadioSettingsFileName,
+      "Classic Station\r\nhttp://127.0.0.1:9/c\r\nUnited "
+      "Kingdom\r\nRRADIO_LOGO_CL\r\n1\r\n40\r\n14\r\n");
+  RadioController radio(program_, false, player_);
+  int started = 0;
+  radio.radioStarted = [&] { ++started; };
+  radio.LoadRadio(Libraries());
+  EXPECT_TRUE(radio.Settings().radioOn);
+  EXPECT_EQ(started, 0);
+  radio.ResumeIfOn();
+  EXPECT_EQ(started, 1);
+}
+
 }  // namespace
 }  // namespace klondar::extras

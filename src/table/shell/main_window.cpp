@@ -18,6 +18,7 @@
 #include "engine/engine_words.h"
 #include "extras/calendar_cards.h"
 #include "extras/game_gif_recorder.h"
+#include "extras/radio_controller.h"
 #include "table/dialogs/message_boxes.h"
 #include "table/dialogs/welcome_dialog.h"
 #include "table/look/cursors.h"
@@ -112,6 +113,7 @@ void TForm1::CreateControls() {
 
   calendar_ = new extras::CalendarCards(this, LibraryFolders(programFolder_));
   CreateGifControls();
+  CreateRadioControls();
   CreatePopupMenu();
   CreateClubControls();
   CreateDuelControls();
@@ -140,6 +142,10 @@ void TForm1::CreatePopupMenu() {
   PopupMenu1->addSeparator();
   help_ = item("Help", &TForm1::OpenHelp);
   about_ = item("About", &TForm1::OpenAbout);
+  PopupMenu1->addSeparator();
+  // Once the splash is gone.
+  radioItem_ = item("Radio", &TForm1::OpenRadio);
+  radioItem_->setEnabled(false);
 }
 
 void TForm1::ApplyLanguage() {
@@ -153,6 +159,7 @@ void TForm1::ApplyLanguage() {
   exitToMenu_->setText(Text(Word::kExitToMenu));
   changeName_->setText(Text(Word::kToChangeAName));
   speed_->setText(Text(Word::kSpeed));
+  radioItem_->setText(Text(Word::kRadio));
   NameWorldItems();
   hint_->setText(Text(Word::kHint) + "\tH");
   review_->setText(Text(Word::kReviewOfDeal) + "\tR");
@@ -219,6 +226,8 @@ void TForm1::LeaveSplash() {
   if (screen_ != Screen::kSplash) return;
   Timer1->stop();
   ApplyWindowSize();
+  radioItem_->setEnabled(true);
+  radio_->ResumeIfOn();
   ShowMenuScreen();
 }
 
@@ -520,7 +529,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
   }
   Timer1->stop();
   SaveGameGif();
-  if (saveSettings_) SaveSettingsAtClose();
+  if (saveSettings_) {
+    SaveSettingsAtClose();
+    SaveRadio();
+  }
   event->accept();
 }
 

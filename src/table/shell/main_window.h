@@ -40,6 +40,8 @@ class QTimer;
 namespace klondar::extras {
 class CalendarCards;
 class GameGifRecorder;
+class RadioController;
+class RadioPlayer;
 }  // namespace klondar::extras
 
 namespace klondar::table {
@@ -150,6 +152,12 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   void StartGifRecording();
   void RecordGifFrame();
   void SaveGameGif();
+  // The radio (main_window_radio.cpp): read with the settings, the popup item "Radio" opens
+  // its window (or says what is missing), saved when the window closes.
+  void CreateRadioControls();
+  void LoadRadio();
+  void OpenRadio();
+  void SaveRadio();
   // Timer1 on the menu: the time of day at every tick, the information panel once a minute.
   void RefreshMenu();
   // The information panel of a minute with its figure from the club's service.
@@ -301,6 +309,9 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   // TimerGIF and the recording it feeds (main_window_gif.cpp).
   QTimer* TimerGIF = nullptr;
   std::unique_ptr<extras::GameGifRecorder> gifRecorder_;
+  std::unique_ptr<extras::RadioPlayer> radioPlayer_;
+  std::unique_ptr<extras::RadioController> radio_;
+  QAction* radioItem_ = nullptr;
   std::optional<club::ClubDesk> club_;
 
   std::unique_ptr<online::OnlineSession> online_;

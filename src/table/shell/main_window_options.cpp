@@ -19,6 +19,7 @@ namespace klondar::table {
 void TForm1::UseSettings(const storage::Settings& settings) {
   settings_ = settings;
   saveSettings_ = true;
+  LoadRadio();
   lastName_ = QString::fromStdString(settings_.playerName);
   // What the settings file does not hold stays as the window was made with it.
   const TableOptions made = options_;
