@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   const bool ok = pictures::MakeCardFaces(deck) && pictures::MakeCardBacks() &&
                   pictures::MakeTablePictures() && pictures::MakeWindowPictures(deck) &&
                   pictures::MakeMenuPictures() && pictures::MakeAuxWindowPictures() &&
-                  pictures::MakeAccountPictures();
+                  pictures::MakeRadioPanelPictures() && pictures::MakeAccountPictures();
   if (!ok) {
     std::fprintf(stderr, "make_pictures: failed (deck %s)\n", argv[2]);
     return 1;

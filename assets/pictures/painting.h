@@ -33,6 +33,7 @@ bool MakeTablePictures();
 bool MakeWindowPictures(const QString& deckSvg);
 bool MakeMenuPictures();
 bool MakeAuxWindowPictures();
+bool MakeRadioPanelPictures();
 bool MakeAccountPictures();
 
 }  // namespace pictures

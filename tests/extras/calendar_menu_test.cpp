@@ -1,5 +1,6 @@
-// The calendar cards on the menu screen of the main window: at every window size they keep
-// their size and stand clear of everything else the menu shows; a game hides them.
+// The calendar cards and the radio panel on the menu screen of the main window: at every
+// window size they keep their size and stand clear of everything else the menu shows; a game
+// hides them.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -45,9 +46,20 @@ TEST(CalendarOnTheMenu, StandsClearOfTheMenuAtEveryWindowSize) {
             << static_cast<int>(size) << " " << card->objectName().toStdString();
       }
     }
+    // The radio panel from a window scale of 1.6, clear of everything else too.
+    const auto* radio = window.findChild<QLabel*>("ImRadio");
+    EXPECT_EQ(radio->isVisible(), window.Geometry().s >= 1.6) << static_cast<int>(size);
+    if (radio->isVisible()) {
+      EXPECT_TRUE(window.rect().contains(radio->geometry()));
+      for (const QRect& other : taken) {
+        if (other == radio->geometry()) continue;
+        EXPECT_FALSE(radio->geometry().intersects(other))
+            << other.x() << "," << other.y() << " " << other.width() << "x" << other.height();
+      }
+    }
     EnterAsNewPlayer(window, "Anna");
     ASSERT_TRUE(WaitFor([&] { return window.CurrentScreen() == Screen::kTable; }));
-    EXPECT_FALSE(left->isVisible() || right->isVisible());
+    EXPECT_FALSE(left->isVisible() || right->isVisible() || radio->isVisible());
   }
 }
 

@@ -19,6 +19,7 @@
 #include "extras/calendar_cards.h"
 #include "extras/game_gif_recorder.h"
 #include "extras/radio_controller.h"
+#include "extras/radio_panel.h"
 #include "table/dialogs/message_boxes.h"
 #include "table/dialogs/welcome_dialog.h"
 #include "table/look/cursors.h"
@@ -172,6 +173,7 @@ void TForm1::ApplyLanguage() {
   if (screen_ == Screen::kMenu) {
     ShowClubList();
     calendar_->ShowCalendar(geometry_);
+    ShowRadioPanel();
   }
   update();
 }
@@ -242,6 +244,7 @@ void TForm1::ShowMenuScreen() {
   ShowClubList();
   ShowMenuAnimations();
   calendar_->ShowCalendar(geometry_);
+  ShowRadioPanel();
   const QTime now = QTime::currentTime();
   menuLook_.time = TimeOfDayAt(now);
   infoPanelMinute_ = now.minute();
@@ -311,6 +314,7 @@ void TForm1::StartGame(const QString& playerName) {
     player->hide();
   }
   calendar_->HideCalendar();
+  ImRadio->hide();
   StartGifRecording();
   exitToMenu_->setEnabled(true);
   state_.options = settings_.rules;

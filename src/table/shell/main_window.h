@@ -41,6 +41,7 @@ namespace klondar::extras {
 class CalendarCards;
 class GameGifRecorder;
 class RadioController;
+class RadioPanel;
 class RadioPlayer;
 }  // namespace klondar::extras
 
@@ -158,6 +159,8 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   void LoadRadio();
   void OpenRadio();
   void SaveRadio();
+  // ImRadio on the menu screen from a window scale of 1.6, hidden elsewhere.
+  void ShowRadioPanel();
   // Timer1 on the menu: the time of day at every tick, the information panel once a minute.
   void RefreshMenu();
   // The information panel of a minute with its figure from the club's service.
@@ -312,6 +315,7 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   std::unique_ptr<extras::RadioPlayer> radioPlayer_;
   std::unique_ptr<extras::RadioController> radio_;
   QAction* radioItem_ = nullptr;
+  extras::RadioPanel* ImRadio = nullptr;
   std::optional<club::ClubDesk> club_;
 
   std::unique_ptr<online::OnlineSession> online_;

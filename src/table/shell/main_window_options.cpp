@@ -72,7 +72,10 @@ void TForm1::ChangeWindowSize() {
   options_.windowSize = TableOptionsFrom(settings_).windowSize;
   ApplyWindowSize();
   cards_.Load(geometry_, QDate::currentDate());
-  if (screen_ == Screen::kMenu) calendar_->ShowCalendar(geometry_);
+  if (screen_ == Screen::kMenu) {
+    calendar_->ShowCalendar(geometry_);
+    ShowRadioPanel();
+  }
   update();
 }
 

@@ -1,6 +1,9 @@
 // The main window's side of the radio: read with the settings at start-up, the popup item
 // "Radio" that opens the radio window, and its settings saved when the window closes.
+#include <cmath>
+
 #include "extras/radio_controller.h"
+#include "extras/radio_panel.h"
 #include "extras/radio_window.h"
 #include "table/dialogs/message_boxes.h"
 #include "table/look/resource_library.h"
@@ -13,6 +16,32 @@ void TForm1::CreateRadioControls() {
   radioPlayer_ = std::make_unique<extras::RadioPlayer>();
   radio_ = std::make_unique<extras::RadioController>(programFolder_, !settings_.radioListFromDisk,
                                                      *radioPlayer_);
+  ImRadio = new extras::RadioPanel(this);
+  ImRadio->leftClick = [this] {
+    if (!radio_->Available()) {
+      OpenRadio();
+      return;
+    }
+    radio_->ToggleRadio();
+    ShowRadioPanel();
+  };
+  ImRadio->rightClick = [this] { OpenRadio(); };
+}
+
+void TForm1::ShowRadioPanel() {
+  if (screen_ != Screen::kMenu || geometry_.s < extras::kRadioPanelScale) {
+    ImRadio->hide();
+    return;
+  }
+  // Under the club list, beside the left side picture, clear of the calendar.
+  ImRadio->move(menuLayout_.scrolls[0].right() + 20,
+                static_cast<int>(std::lround(300 * geometry_.sy)));
+  const extras::RadioLamp lamp = !radio_->Available()         ? extras::RadioLamp::kMissing
+                                 : radio_->Settings().radioOn ? extras::RadioLamp::kOn
+                                                              : extras::RadioLamp::kOff;
+  ImRadio->Show(lamp, Text(Word::kVelInternetRadio) + ": " +
+                          QString::fromStdString(radio_->Settings().stationName));
+  ImRadio->show();
 }
 
 void TForm1::LoadRadio() {
@@ -32,6 +61,7 @@ void TForm1::OpenRadio() {
   }
   extras::TFormRadio window(*radio_, this);
   window.exec();
+  ShowRadioPanel();
 }
 
 void TForm1::SaveRadio() {
