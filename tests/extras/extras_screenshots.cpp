@@ -1,7 +1,7 @@
 // Screenshots of the menu with its two calendar cards, in English and in Russian, at the
 // small and the large window, the right card's hint showing; and the radio window in both
 // languages. Run under Xvfb:
-//   calendar_screenshots OUTDIR
+//   extras_screenshots OUTDIR
 // Writes OUTDIR/calendar-LANG-SIZE.png for LANG english and russian, SIZE small and large,
 // and OUTDIR/radio-LANG.png.
 #include <QApplication>
@@ -29,23 +29,35 @@ using namespace klondar::table;
 using namespace klondar::table::testing;
 
 bool Shoot(int language, int windowSize, const QString& path) {
-  QTemporaryDir home;
+  // The program folder inside a parent folder holding a station list of one station, so
+  // that the radio panel of the large window has a radio to show.
+  QTemporaryDir parent;
+  const QString home = parent.filePath("Klondar2");
+  QFile list(parent.filePath(extras::kStationListFromDisk));
+  if (!QDir().mkpath(home) || !list.open(QIODevice::WriteOnly)) return false;
+  list.write(
+      "RUS#AVTORAD#Avtoradio#Russian Federation#http://127.0.0.1:9/a#RRADIO_LOGO_AVTORADIO\r\n");
+  list.close();
   storage::Settings settings;
   settings.language = language;
   settings.windowSize = windowSize;
   settings.sound = false;
-  if (!home.isValid() || !storage::SaveSettings(home.path().toStdString(), settings).ok) {
-    return false;
-  }
-  const auto window = OpenMainWindow(home.path().toStdString(), 21);
+  settings.radioListFromDisk = true;
+  if (!storage::SaveSettings(home.toStdString(), settings).ok) return false;
+  const auto window = OpenMainWindow(home.toStdString(), 21);
   window->show();
   if (!QTest::qWaitForWindowExposed(window.get())) return false;
   QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(200, 200));
   auto* left = window->findChild<QLabel*>("ImCalL");
   auto* right = window->findChild<QLabel*>("ImCalR");
   if (!WaitFor([&] { return left->isVisible() && right->isVisible(); }, 3000)) {
-    std::fprintf(stderr, "calendar_screenshots: the calendar cards are not shown\n");
+    std::fprintf(stderr, "extras_screenshots: the calendar cards are not shown\n");
     return false;
+  }
+  // The Russian window with the radio switched on by a click on its panel.
+  auto* radio = window->findChild<QLabel*>("ImRadio");
+  if (language == 1 && radio->isVisible()) {
+    QTest::mouseClick(radio, Qt::LeftButton);
   }
   // The hint as a player's pointer resting on the right card shows it.
   QToolTip::showText(right->mapToGlobal(QPoint(30, 50)), right->toolTip(), right);
@@ -91,7 +103,7 @@ bool ShootRadio(int language, const QString& path) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc != 2 || !QDir().mkpath(argv[1])) {
-    std::fprintf(stderr, "usage: calendar_screenshots OUTDIR\n");
+    std::fprintf(stderr, "usage: extras_screenshots OUTDIR\n");
     return 2;
   }
   const QString dir = QString::fromLocal8Bit(argv[1]);
@@ -107,7 +119,7 @@ int main(int argc, char** argv) {
     for (const auto& size : sizes) {
       const QString path = dir + "/calendar-" + language.name + "-" + size.name + ".png";
       if (!Shoot(language.language, size.size, path)) {
-        std::fprintf(stderr, "calendar_screenshots: %s failed\n", qPrintable(path));
+        std::fprintf(stderr, "extras_screenshots: %s failed\n", qPrintable(path));
         return 1;
       }
     }
@@ -115,7 +127,7 @@ int main(int argc, char** argv) {
   for (const auto& language : languages) {
     const QString path = dir + "/radio-" + language.name + ".png";
     if (!ShootRadio(language.language, path)) {
-      std::fprintf(stderr, "calendar_screenshots: %s failed\n", qPrintable(path));
+      std::fprintf(stderr, "extras_screenshots: %s failed\n", qPrintable(path));
       return 1;
     }
   }
