@@ -26,12 +26,25 @@ std::uint64_t Seed(RandomSource& random) {
 }  // namespace
 
 TableComputer::TableComputer(RandomSource& random, const ExpertSettings& settings)
-    : expertRandom_(Seed(random)),
-      adviceRandom_(Seed(random)),
+    : shared_(random),
+      expertRandom_(0),
+      adviceRandom_(0),
       standard_(random),
       expert_(expertRandom_, settings),
       adviser_(new ExpertOpponent(adviceRandom_, settings)),
       seat2_(std::unique_ptr<Opponent>(adviser_)) {}
+
+void TableComputer::SeedExpert() {
+  if (seeded_) return;
+  seeded_ = true;
+  expertRandom_ = RandomSource(Seed(shared_));
+  adviceRandom_ = RandomSource(Seed(shared_));
+}
+
+void TableComputer::SetLevel(OpponentLevel level) {
+  level_ = level;
+  if (level_ == OpponentLevel::kExpert) SeedExpert();
+}
 
 bool TableComputer::AcceptProposedTrump(const GameState& state) {
   if (level_ == OpponentLevel::kStandard) return standard_.AcceptProposedTrump(state);
@@ -107,6 +120,7 @@ std::vector<ReviewLine> TableComputer::ReviewSeat2(TableView& view) {
 }
 
 std::optional<Seat2Hint> TableComputer::AdviseSeat2(const GameState& state, TableView& view) {
+  SeedExpert();
   Seat2Hint hint;
   switch (state.phase) {
     case phase::kPlayLocal: {

@@ -24,11 +24,13 @@ struct Seat2Hint {
 
 class TableComputer : public Opponent {
  public:
-  // The expert draws from generators of its own, seeded from `random`, so that its
-  // searches never share one with the deals.
+  // The expert draws from generators of its own, seeded from `random` when the expert is
+  // first needed (the level chosen, or a hint or review asked for), so that its searches
+  // never share one with the deals and a game against the standard computer deals as it
+  // would without the expert.
   explicit TableComputer(RandomSource& random, const ExpertSettings& settings = {});
 
-  void SetLevel(OpponentLevel level) { level_ = level; }
+  void SetLevel(OpponentLevel level);
   OpponentLevel Level() const { return level_; }
 
   bool AcceptProposedTrump(const GameState& state) override;
@@ -53,6 +55,10 @@ class TableComputer : public Opponent {
   bool HasReview() const { return !reviewed_.empty(); }
 
  private:
+  void SeedExpert();
+
+  RandomSource& shared_;
+  bool seeded_ = false;
   RandomSource expertRandom_;
   RandomSource adviceRandom_;
   ComputerOpponent standard_;
