@@ -1,8 +1,9 @@
 // Makes the radio library's pictures and its resource list:
 //   make_radio_pictures OUTDIR
 // writes OUTDIR/NAME.png and OUTDIR/VelRadio02.qrc: the on/off button playing and stopped,
-// the volume scale at 0 .. 10 steps, the display's frame, the default station's logo and
-// the logo of a station without one.
+// the volume scale at 0 .. 10 steps, the display's frame, the default station's logo, the
+// logo of a station without one, and "RFLAG_" + code for each of the radio's countries (a
+// country without a drawn flag fails the build).
 #include <QDir>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -13,7 +14,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "extras/radio_stations.h"
 #include "painting.h"
+#include "radio_flags.h"
 
 namespace {
 
@@ -114,6 +117,14 @@ int main(int argc, char** argv) {
       {"RRADIO_LOGO_RADIOUN", Logo("RADIO", QColor(60, 60, 80), QColor(230, 230, 240))},
       {"RRADIO_LOGO_AVTORADIO", Logo("AVTO RADIO", QColor(250, 250, 250), QColor(200, 30, 40))},
   };
+  for (const klondar::extras::RadioCountry& country : klondar::extras::kRadioCountries) {
+    const QImage flag = radio_pictures::Flag(country.code);
+    if (flag.isNull()) {
+      std::fprintf(stderr, "make_radio_pictures: no flag for %s\n", country.code);
+      return 1;
+    }
+    made.emplace_back(QString("RFLAG_") + country.code, flag);
+  }
   for (int step = 0; step <= 10; ++step) {
     made.emplace_back(QString("RRADIO_VOLUME%1").arg(step, 2, 10, QChar('0')), VolumeScale(step));
   }

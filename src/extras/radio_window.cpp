@@ -1,6 +1,7 @@
 #include "extras/radio_window.h"
 
 #include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -23,12 +24,22 @@ TFormRadio::TFormRadio(RadioController& radio, QWidget* parent) : QDialog(parent
   auto* grid = new QGridLayout(this);
   ListBoxCountry = new QListWidget(this);
   ListBoxCountry->setObjectName("ListBoxCountry");
-  for (const RadioCountry& country : kRadioCountries) ListBoxCountry->addItem(country.name);
-  ListBoxCountry->setMinimumWidth(170);
+  {
+    // The flags, taken from the library once while the window is made.
+    const table::ResourceLibrary library(kRadioLibrary, radio_.LibraryFolders());
+    for (const RadioCountry& country : kRadioCountries) {
+      const QPixmap flag = QPixmap::fromImage(library.Picture(QString("RFLAG_") + country.code));
+      flags_[country.code] = flag;
+      ListBoxCountry->addItem(new QListWidgetItem(QIcon(flag), country.name));
+    }
+  }
+  ListBoxCountry->setMinimumSize(200, 320);
+  ListBoxCountry->setIconSize(QSize(32, 20));
   grid->addWidget(ListBoxCountry, 0, 0, 4, 1);
   ListBoxStation = new QListWidget(this);
   ListBoxStation->setObjectName("ListBoxStation");
-  ListBoxStation->setMinimumWidth(200);
+  ListBoxStation->setMinimumWidth(220);
+  ListBoxStation->setIconSize(QSize(32, 20));
   grid->addWidget(ListBoxStation, 0, 1, 4, 1);
 
   ImOnOff = new QPushButton(this);
@@ -86,7 +97,10 @@ void TFormRadio::FillStations(const StationListing& listing) {
   filling_ = true;
   ListBoxStation->clear();
   for (const RadioStation& station : listed_) {
-    ListBoxStation->addItem(QString::fromStdString(station.name));
+    const auto flag = flags_.find(station.code);
+    ListBoxStation->addItem(
+        new QListWidgetItem(flag != flags_.end() ? QIcon(flag->second) : QIcon(),
+                            QString::fromStdString(station.name)));
   }
   ListBoxStation->setCurrentRow(listing.selected);
   filling_ = false;

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "extras/radio_controller.h"
@@ -28,6 +31,8 @@ class TFormRadio : public QDialog {
 
   RadioController& radio_;
   std::vector<RadioStation> listed_;
+  // The countries' flags by code, for both lists.
+  std::map<std::string, QPixmap> flags_;
   bool filling_ = false;
   QListWidget* ListBoxCountry = nullptr;
   QListWidget* ListBoxStation = nullptr;

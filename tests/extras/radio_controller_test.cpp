@@ -55,6 +55,10 @@ TEST(RadioLibrary, HoldsThePicturesOfTheRadioWindow) {
     EXPECT_FALSE(library.Picture(QString::fromStdString(VolumePicture(volume))).isNull()) << volume;
   }
   EXPECT_FALSE(library.Picture(QString::fromStdString(RadioSettings{}.stationLogo)).isNull());
+  for (const RadioCountry& country : kRadioCountries) {
+    EXPECT_EQ(library.Picture(QString("RFLAG_") + country.code).size(), QSize(32, 20))
+        << country.code;
+  }
 }
 
 TEST_F(RadioControllerTest, UnavailableWithoutTheLibraryOrTheList) {

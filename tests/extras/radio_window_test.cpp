@@ -41,8 +41,12 @@ TEST(RadioWindow, ShowsAndChangesTheRadio) {
   auto* stations = window.findChild<QListWidget*>("ListBoxStation");
   ASSERT_EQ(countries->count(), 28);
   EXPECT_EQ(countries->currentRow(), 0);
+  for (int row = 0; row < countries->count(); ++row) {
+    EXPECT_FALSE(countries->item(row)->icon().isNull()) << row;
+  }
   ASSERT_EQ(stations->count(), 2);
   EXPECT_EQ(stations->currentItem()->text(), "Авторадио Moscow");
+  EXPECT_FALSE(stations->currentItem()->icon().isNull());
 
   stations->setCurrentRow(1);
   EXPECT_EQ(radio.Settings().stationName, "Русское радио");
