@@ -28,12 +28,16 @@ void RadioController::LoadRadio(const QStringList& libraryFolders) {
   libraryFolders_ = libraryFolders;
   if (!table::ResourceLibrary(kRadioLibrary, libraryFolders).Loaded()) return;
   // The list is read where it was found: a list from disk in the program folder counts as
-  // much as one in the parent folder.
+  // much as one in the parent folder, and the game's own list stands in for both.
   std::vector<std::filesystem::path> places;
   if (listFromServer_) {
     places = {Parent() / kStationListFromServer};
   } else {
     places = {programFolder_ / kStationListFromDisk, Parent() / kStationListFromDisk};
+    // Last, the list the game comes with, beside its libraries.
+    for (const QString& folder : libraryFolders) {
+      places.push_back(std::filesystem::path(folder.toStdString()) / kStationListFromDisk);
+    }
   }
   for (const std::filesystem::path& place : places) {
     const storage::FileBytes list = storage::ReadSmallFile(place, kMostListBytes);

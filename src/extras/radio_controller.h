@@ -1,8 +1,8 @@
 // The radio as the window drives it: LoadRadio at start-up, ToggleRadio, the radio window's
 // country and station lists and volume buttons, SaveRadio at the end. The station list and
 // "VelRadio.ini" lie in the parent folder of the program folder (a list from disk may also
-// lie in the program folder); without the picture library or the list the radio is
-// unavailable for the run.
+// lie in the program folder, and the game's own list beside its libraries serves when there
+// is none); without the picture library or the list the radio is unavailable for the run.
 #pragma once
 
 #include <QStringList>

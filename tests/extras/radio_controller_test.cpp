@@ -77,6 +77,22 @@ TEST_F(RadioControllerTest, UnavailableWithoutTheLibraryOrTheList) {
   EXPECT_FALSE(fromServer.Available());
 }
 
+TEST_F(RadioControllerTest, TheGamesOwnListServesWhenThereIsNoOther) {
+  RadioController radio(program_, false, player_);
+  radio.LoadRadio({KLONDAR_LIBRARY_DIR});
+  ASSERT_TRUE(radio.Available());
+  ASSERT_GE(radio.Stations().size(), 10u);
+  for (const RadioStation& station : radio.Stations()) {
+    EXPECT_EQ(station.url.rfind("http://", 0), 0u) << station.id;
+    bool known = false;
+    for (const RadioCountry& country : kRadioCountries)
+      known = known || station.code == country.code;
+    EXPECT_TRUE(known) << station.id;
+  }
+  // The default station is one of them.
+  EXPECT_EQ(radio.Stations().front().url, RadioSettings{}.stationUrl);
+}
+
 TEST_F(RadioControllerTest, AListInTheParentOrTheProgramFolderWillDo) {
   PutLibrary();
   Put(Parent() / kStationListFromDisk, kList);
