@@ -20,8 +20,6 @@ constexpr int kListSize = 10;
 // The chat window's field takes 80 characters; the stamp is time, date and game name.
 constexpr int kLongestMessage = 80;
 constexpr int kLongestValue = 40;
-// One chat message per poster in this time keeps the board readable.
-constexpr qint64 kChatPause = 3000;
 
 QByteArray Bytes(const QString& text) {
   const std::string bytes = storage::Utf8ToCp1251(text.toStdString());
@@ -103,7 +101,7 @@ QByteArray ResultsStore::Write(int gid, const FormBody& form, const QHostAddress
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
   if (chat) {
     const QString poster = sender.toString();
-    if (lastPost_.contains(poster) && now - lastPost_[poster] < kChatPause) return kRefused;
+    if (lastPost_.contains(poster) && now - lastPost_[poster] < chatPauseMs_) return kRefused;
     lastPost_[poster] = now;
   }
   // A message's number is the next one whatever the poster counted: two posts at once

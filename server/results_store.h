@@ -20,7 +20,9 @@ inline constexpr int kAccountTables = 300;
 
 class ResultsStore {
  public:
-  ResultsStore(QSqlDatabase db, Accounts& accounts) : db_(std::move(db)), accounts_(accounts) {}
+  // chatPauseMs: the least time between two chat posts from one address.
+  ResultsStore(QSqlDatabase db, Accounts& accounts, int chatPauseMs)
+      : db_(std::move(db)), accounts_(accounts), chatPauseMs_(chatPauseMs) {}
 
   // sender: the poster's address, for the chat's rate limit.
   QByteArray Handle(const FormBody& form, const QHostAddress& sender);
@@ -36,6 +38,7 @@ class ResultsStore {
 
   QSqlDatabase db_;
   Accounts& accounts_;
+  int chatPauseMs_;
   QHash<QString, qint64> lastPost_;  // the chat's posters by address: when they last posted
 };
 

@@ -9,8 +9,9 @@ namespace klondar::server {
 
 namespace {
 
-const QStringList kNames = {"listen",   "http-port",   "relay-port",    "data",
-                            "database", "chat-paused", "top-ten-paused"};
+const QStringList kNames = {"listen",         "http-port",       "relay-port",
+                            "data",           "database",        "chat-paused",
+                            "top-ten-paused", "request-timeout", "chat-pause"};
 
 ParsedOptions Refuse(const QString& why) { return {std::nullopt, why, 2}; }
 
@@ -77,8 +78,10 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const QString& de
   const QCommandLineOption requestTimeout(
       "request-timeout", "Closes a request unfinished (or a connection idle) after MS (10000).",
       "MS");
+  const QCommandLineOption chatPause(
+      "chat-pause", "The least time between two chat posts from one address, MS (3000).", "MS");
   parser.addOptions({help, version, config, listen, httpPort, relayPort, data, database, chatPaused,
-                     topTenPaused, requestTimeout});
+                     topTenPaused, requestTimeout, chatPause});
   if (!parser.parse(arguments)) return Refuse(parser.errorText());
   if (parser.isSet(help)) return {std::nullopt, parser.helpText(), 0};
   if (parser.isSet(version)) return {std::nullopt, "klondar-server " KLONDAR_VERSION, 0};
@@ -93,8 +96,9 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const QString& de
     if (!file) return Refuse(why);
     values = *file;
   }
-  for (const QCommandLineOption* option : {&listen, &httpPort, &relayPort, &data, &database,
-                                           &chatPaused, &topTenPaused, &requestTimeout}) {
+  for (const QCommandLineOption* option :
+       {&listen, &httpPort, &relayPort, &data, &database, &chatPaused, &topTenPaused,
+        &requestTimeout, &chatPause}) {
     if (parser.isSet(*option)) values[option->names().first()] = parser.value(*option);
   }
 
@@ -124,6 +128,11 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const QString& de
         return Refuse("--request-timeout: 100 to 600000 ms, not " + value);
       }
       options.requestTimeoutMs = ms;
+    } else if (name == "chat-pause") {
+      bool ok = false;
+      const int ms = value.toInt(&ok);
+      if (!ok || ms < 0 || ms > 600000) return Refuse("--chat-pause: 0 to 600000 ms, not " + value);
+      options.chatPauseMs = ms;
     } else {
       const std::optional<bool> on = Switch(value);
       if (!on) return Refuse("--" + name + ": yes or no, not " + value);

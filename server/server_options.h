@@ -23,6 +23,9 @@ struct ServerOptions {
   bool topTenPaused = false;
   // A request not finished in this time (or a connection idle as long) is closed.
   int requestTimeoutMs = 10000;
+  // The least time between two chat posts from one address: one message per poster in this
+  // time keeps the board readable.
+  int chatPauseMs = 3000;
 };
 
 struct ParsedOptions {

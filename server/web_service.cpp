@@ -50,7 +50,7 @@ WebService::WebService(const ServerOptions& options, ClubDatabase& database,
       accounts_(database.Db()),
       gameStats_(database.Db(), accounts_),
       photos_(QDir(options.dataFolder).filePath("photos"), accounts_),
-      results_(database.Db(), accounts_),
+      results_(database.Db(), accounts_, options.chatPauseMs),
       tournament_(database.Db(), accounts_, options.relayPort, relays) {
   const QDir data(options_.dataFolder);
   if (!QFile::exists(data.filePath("news.html"))) {

@@ -3,6 +3,7 @@
 
 #include <QTemporaryDir>
 
+#include "posts_at_once.h"
 #include "server_fixture.h"
 #include "storage/cp1251.h"
 
@@ -63,6 +64,20 @@ TEST_P(ResultsStoreTest, ChatMessagesAreNumberedByTheStoreAndPacedPerPoster) {
   const QByteArray list = Post({"gid=100"});
   EXPECT_EQ(list, "$1 100 1 Anna 1-001 Omsk M 5.7f 12:00_12.12.2026_Klondar Hello_all*");
   EXPECT_EQ(Post(Entry(100, 1, "Anna", QString(81, 'x'))), "no") << "too long";
+}
+
+TEST_P(ResultsStoreTest, ChatPostsAtOnceGetDistinctConsecutiveNumbers) {
+  Start({"--chat-pause", "0"});
+  std::vector<QByteArray> bodies;
+  for (int i = 0; i < 40; ++i) {
+    bodies.push_back(FormOf(Entry(100, 1, "P" + QString::number(i), "hi")));
+  }
+  for (const QByteArray& reply : PostAtOnce(server_->Port(), "/results", bodies)) {
+    EXPECT_EQ(reply, "$1");
+  }
+  // Forty entries, numbered without a gap: distinct (the store's index) and the highest 40.
+  EXPECT_EQ(Post({"rgid=100"}), "$40");
+  EXPECT_TRUE(Post({"gid=100"}).startsWith("$1 100 40 ")) << Post({"gid=100"}).toStdString();
 }
 
 KLONDAR_ON_BOTH_STORES(ResultsStoreTest);

@@ -44,6 +44,7 @@ TEST(ServerOptions, TheSampleConfigurationReads) {
   ASSERT_TRUE(sample.options) << sample.message.toStdString();
   EXPECT_EQ(sample.options->dataFolder, "/var/lib/klondar-server");
   EXPECT_EQ(sample.options->httpPort, kDefaultHttpPort);
+  EXPECT_EQ(sample.options->chatPauseMs, 3000);
 }
 
 TEST(ServerOptions, HelpVersionAndRefusals) {

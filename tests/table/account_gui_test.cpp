@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -180,7 +181,7 @@ TEST_F(AccountGui, TheTwentyFifthRatedGameEntersTheAccountsTableWithItsAward) {
   ASSERT_TRUE(closed);
   EXPECT_EQ(closed->Sessions, 1);
   EXPECT_EQ(closed->KonL, 0);
-  EXPECT_EQ(closed->Best, total);
+  EXPECT_EQ(closed->Best, std::max(0, total)) << "the best of the cycles closed, from 0";
 }
 
 TEST_F(AccountGui, AWrongPasswordAndADeadServiceAreToldAndChangeNothing) {
