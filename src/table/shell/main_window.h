@@ -276,6 +276,7 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   MenuLayout menuLayout_;
   MenuLook menuLook_;
   int infoPanelMinute_ = -1;
+  bool panelReading_ = false;  // the information panel's figure is being read
   Sounds sounds_;
   FlightPacer pacer_;
 

@@ -94,11 +94,15 @@ void TForm1::ShowInfoPanel(int minute) {
   menuLook_.panel = InfoPanelFor(minute, online_->SignedIn());
   menuLook_.number = PanelNumberFor(menuLook_.panel, std::nullopt);
   menuLook_.hintTail.clear();
-  if (!menuLayout_.clocks) return;
+  // The exchange lets events run meanwhile; one that shows the menu again must not start a
+  // second read inside the first.
+  if (!menuLayout_.clocks || panelReading_) return;
+  panelReading_ = true;
   // The menu waits for the figure: a short time-out keeps a silent service from freezing it.
   online_->Club().SetTimeout(kPanelTimeoutMs);
   const PanelFigure figure = FetchPanelFigure(menuLook_.panel.number, *online_);
   online_->Club().SetTimeout(online::kDefaultTimeoutMs);
+  panelReading_ = false;
   menuLook_.number = PanelNumberFor(menuLook_.panel, figure.value);
   menuLook_.hintTail = figure.hintTail;
 }
