@@ -100,6 +100,16 @@ void WebService::Route() {
     return QHttpServerResponse("text/plain; charset=utf-8", page);
   });
   http_.route("/news", Method::Get, [this] { return Page("news.html", "text/html"); });
+  http_.route("/radio/VelRadio.ser", Method::Get, [this] {
+    // The club's own station list when its keeper put one in the data folder, else the one
+    // the game comes with.
+    const QString own = QDir(options_.dataFolder).filePath("radio/VelRadio.ser");
+    QFile file(QFile::exists(own) ? own : QString(":/radio/VelRadio.rad"));
+    if (!file.open(QIODevice::ReadOnly)) {
+      return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
+    }
+    return QHttpServerResponse("text/plain; charset=windows-1251", file.readAll());
+  });
   http_.route("/downloads/<arg>", Method::Get, [this](const QString& name) {
     // Only plain file names of the downloads folder: no way out of it.
     static const QRegularExpression plain("^[A-Za-z0-9][A-Za-z0-9._-]{0,63}$");

@@ -70,6 +70,10 @@ std::optional<QByteArray> ClubService::FetchPhoto(const std::string& nick) {
   return web_.Get(QString::fromStdString(Url(Endpoint::kPhotos) + nick + ".jpg"), timeoutMs_);
 }
 
+std::optional<QByteArray> ClubService::FetchStationList() {
+  return web_.Get(QString::fromStdString(Url(Endpoint::kStationList)), timeoutMs_);
+}
+
 bool ClubService::UploadPhoto(const TVelUser& user, const QByteArray& jpeg) {
   std::string address = Url(Endpoint::kPhotos);
   if (!address.empty() && address.back() == '/') address.pop_back();

@@ -38,6 +38,8 @@ class ClubService {
   std::optional<TInfo14> ReadInfo(const std::string& nick);
   bool SaveInfo(const TVelUser& user);
   std::optional<QByteArray> FetchPhoto(const std::string& nick);
+  // The radio's station list the club offers.
+  std::optional<QByteArray> FetchStationList();
   bool UploadPhoto(const TVelUser& user, const QByteArray& jpeg);
   bool CreditCurrency(const TVelUser& user, std::int32_t amount);
   std::optional<std::int32_t> ReadCurrency(const std::string& nick);

@@ -99,6 +99,17 @@ TEST_P(WebServiceTest, PagesAddressAndDownloads) {
     EXPECT_EQ(server_->Get(path).status, 404) << path;
   }
   EXPECT_EQ(server_->Get("/stats").status, 404) << "the statistics take only POST";
+
+  // The radio's station list: the game's own until the club's keeper puts one in place.
+  const RunningServer::Reply stations = server_->Get("/radio/VelRadio.ser");
+  EXPECT_EQ(stations.status, 200);
+  EXPECT_TRUE(stations.body.contains("SomaFM"));
+  ASSERT_TRUE(QDir(data_.path()).mkpath("radio"));
+  QFile own(QDir(data_.path()).filePath("radio/VelRadio.ser"));
+  ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+  own.write("# the club's own\n");
+  own.close();
+  EXPECT_EQ(server_->Get("/radio/VelRadio.ser").body, "# the club's own\n");
   // Every request is logged on its own line.
   EXPECT_TRUE(server_->Log().contains("127.0.0.1 GET /get_ip.php 200"));
 }

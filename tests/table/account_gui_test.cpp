@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "gui_driver.h"
 #include "online/club_service.h"
@@ -182,6 +183,16 @@ TEST_F(AccountGui, TheTwentyFifthRatedGameEntersTheAccountsTableWithItsAward) {
   EXPECT_EQ(closed->Sessions, 1);
   EXPECT_EQ(closed->KonL, 0);
   EXPECT_EQ(closed->Best, std::max(0, total)) << "the best of the cycles closed, from 0";
+}
+
+TEST_F(AccountGui, TheRadiosStationListComesFromTheClub) {
+  ASSERT_NE(server_.Port(), 0) << server_.Log().toStdString();
+  Open(ClubAddress());
+  // Read from the server first (the default): the club's list lands in the shared folder.
+  std::ifstream list(std::filesystem::path(home_.path().toStdString()) / "VelRadio.ser");
+  ASSERT_TRUE(list.good());
+  const std::string text((std::istreambuf_iterator<char>(list)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("SomaFM"), std::string::npos);
 }
 
 TEST_F(AccountGui, AWrongPasswordAndADeadServiceAreToldAndChangeNothing) {

@@ -157,6 +157,8 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   // its window (or says what is missing), saved when the window closes.
   void CreateRadioControls();
   void LoadRadio();
+  // The club's station list into the shared folder, when the list is read from the server.
+  void FetchStationList();
   void OpenRadio();
   void SaveRadio();
   // ImRadio on the menu screen from a window scale of 1.6, hidden elsewhere.

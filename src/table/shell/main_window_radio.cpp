@@ -5,6 +5,8 @@
 #include "extras/radio_controller.h"
 #include "extras/radio_panel.h"
 #include "extras/radio_window.h"
+#include "online/club_address.h"
+#include "storage/atomic_write.h"
 #include "table/dialogs/message_boxes.h"
 #include "table/look/resource_library.h"
 #include "table/look/words.h"
@@ -45,9 +47,18 @@ void TForm1::ShowRadioPanel() {
 }
 
 void TForm1::LoadRadio() {
+  if (!settings_.radioListFromDisk) FetchStationList();
   radio_ = std::make_unique<extras::RadioController>(programFolder_, !settings_.radioListFromDisk,
                                                      *radioPlayer_);
   radio_->LoadRadio(LibraryFolders(programFolder_));
+}
+
+void TForm1::FetchStationList() {
+  // The club's list replaces the one fetched before; without the club the last one stays.
+  const std::optional<QByteArray> list = online_->Club().FetchStationList();
+  if (!list || list->isEmpty()) return;
+  const std::filesystem::path shared = (programFolder_ / "..").lexically_normal();
+  storage::ReplaceFile(shared / extras::kStationListFromServer, list->toStdString());
 }
 
 void TForm1::OpenRadio() {
