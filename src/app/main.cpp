@@ -1,13 +1,31 @@
 // The game: the main window against the computer. The only option is --home DIR, the
-// folder the program keeps its files in (by default a data folder of the user).
+// folder the program keeps its files in (by default a data folder of the user); --help and
+// --version answer without a window.
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
+#include <cstring>
 
 #include "table/shell/program_folder.h"
 #include "table/shell/program_start.h"
 
 int main(int argc, char** argv) {
+  // Before the application: these need no display.
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::printf(
+          "usage: klondar [--home DIR]\n"
+          "  --home DIR   the folder of the game's settings, club, history and recordings\n"
+          "               (by default the user's data folder for the game)\n"
+          "  --help       this text\n"
+          "  --version    the game's version\n");
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("klondar " KLONDAR_VERSION "\n");
+      return 0;
+    }
+  }
   QApplication app(argc, argv);
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();

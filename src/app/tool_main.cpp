@@ -16,24 +16,28 @@ namespace {
 
 using namespace klondar;
 
+constexpr const char* kUsage =
+    "usage:\n"
+    "  klondar-tool selfplay --games N [--seed S] [--target 301|501] [--trace]\n"
+    "               [--seven-exchange on|off] [--bella-first on|off]\n"
+    "               [--overtrump on|off] [--alternate on|off] [--freza on|off]\n"
+    "  klondar-tool solve --trump h|d|c|s --mover CARDS --other CARDS [--table CARD]\n"
+    "               [--points A,B] [--taker 1|2] [--trick N] [--overtrump]\n"
+    "               [--bella-first] [--exact]\n"
+    "  klondar-tool decide --trump h|d|c|s --mover CARDS [--count N] [--table CARD]\n"
+    "               [--ruled-out CARDS] [--known CARDS] [--seed S] [--points A,B]\n"
+    "               [--taker 1|2] [--trick N] [--overtrump] [--bella-first]\n"
+    "  klondar-tool review FILE [--player 1|2] [--seed S] [--seven-exchange on|off]\n"
+    "               [--bella-first on|off] [--overtrump on|off] [--freza on|off]\n"
+    "  klondar-tool check-club FILE\n"
+    "  klondar-tool check-history FILE\n"
+    "  klondar-tool duel --listen PORT | --connect HOST:PORT [--name N] [--games K]\n"
+    "               [--seed S] [--target 301|501] [--trace]\n"
+    "  klondar-tool calendar YYYY-MM-DD [--language 0..9]\n"
+    "  klondar-tool --help | --version\n";
+
 int Usage() {
-  std::cerr << "usage:\n"
-               "  klondar-tool selfplay --games N [--seed S] [--target 301|501] [--trace]\n"
-               "               [--seven-exchange on|off] [--bella-first on|off]\n"
-               "               [--overtrump on|off] [--alternate on|off] [--freza on|off]\n"
-               "  klondar-tool solve --trump h|d|c|s --mover CARDS --other CARDS [--table CARD]\n"
-               "               [--points A,B] [--taker 1|2] [--trick N] [--overtrump]\n"
-               "               [--bella-first] [--exact]\n"
-               "  klondar-tool decide --trump h|d|c|s --mover CARDS [--count N] [--table CARD]\n"
-               "               [--ruled-out CARDS] [--known CARDS] [--seed S] [--points A,B]\n"
-               "               [--taker 1|2] [--trick N] [--overtrump] [--bella-first]\n"
-               "  klondar-tool review FILE [--player 1|2] [--seed S] [--seven-exchange on|off]\n"
-               "               [--bella-first on|off] [--overtrump on|off] [--freza on|off]\n"
-               "  klondar-tool check-club FILE\n"
-               "  klondar-tool check-history FILE\n"
-               "  klondar-tool duel --listen PORT | --connect HOST:PORT [--name N] [--games K]\n"
-               "               [--seed S] [--target 301|501] [--trace]\n"
-               "  klondar-tool calendar YYYY-MM-DD [--language 0..9]\n";
+  std::cerr << kUsage;
   return 2;
 }
 
@@ -106,6 +110,15 @@ int SelfPlay(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string command = argv[1];
+  // Asked for, the help goes to standard output and is no error.
+  if (command == "--help" || command == "-h") {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (command == "--version") {
+    std::cout << "klondar-tool " KLONDAR_VERSION "\n";
+    return 0;
+  }
   if (command == "selfplay") return SelfPlay(argc, argv);
   if (command == "solve") return SolveCommand(argc, argv);
   if (command == "decide") return DecideCommand(argc, argv);
