@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -79,6 +80,8 @@ TEST_F(AccountGui, AnAccountIsCreatedAndARatedGameCountsFromItsStartToItsEnd) {
       EXPECT_EQ(Type(d, "Anna", "secret1", "Omsk", "anna@club.ru"),
                 (std::array<int, 4>{3, 3, 3, 3}));
       ASSERT_TRUE(d->findChild<QCheckBox*>("CheckBoxRating")->isChecked());
+      // A new account's place is the record's default, "1-001".
+      EXPECT_EQ(d->findChild<QComboBox*>("ComboCountry")->currentText(), "Russia");
       Click(ButtonOf(d, "ButtonCreate"));
       EXPECT_EQ(ButtonOf(d, "ButtonLogin")->text(), "Sign out");
       Click(ButtonOf(d, "Button1"));

@@ -162,14 +162,15 @@ void TFormAccount::ShowAccountFields() {
   const online::TVelUser& user = session_.user;
   nick_->setText(QString::fromStdString(user.Nick));
   password_->setText(QString::fromStdString(user.Pw));
-  if (!session_.SignedIn()) return;
-  city_->setText(QString::fromStdString(user.City));
-  email_->setText(QString::fromStdString(user.EMail));
+  // The account's place, or the record's default "1-001" for a new account.
   const online::CountryPlace place =
       online::ReadCountryPlace(user.Country2).value_or(online::CountryPlace{});
   continent_->setCurrentIndex(place.continent - 1);
   FillCountries(*country_, place.continent);
   country_->setCurrentIndex(place.index);
+  if (!session_.SignedIn()) return;
+  city_->setText(QString::fromStdString(user.City));
+  email_->setText(QString::fromStdString(user.EMail));
   sex_->setCurrentIndex(user.Sex == 'M' ? 0 : 1);
   rated_->setChecked(session_.accountState == online::AccountState::kRated);
 }
