@@ -40,6 +40,17 @@ class AccountGui : public ::testing::Test {
   }
   std::string ClubAddress() const { return "http://127.0.0.1:" + std::to_string(server_.Port()); }
 
+  // A member as another player made the account, through the service.
+  static online::TVelUser Member(const char* nick, const char* password, const char* city,
+                                 const char* email) {
+    online::TVelUser user;
+    user.Nick = nick;
+    user.Pw = password;
+    user.City = city;
+    user.EMail = email;
+    return user;
+  }
+
   // Fills the four fields of "My account"; returns the lamps' checks.
   static std::array<int, 4> Type(QWidget* dialog, const QString& nick, const QString& password,
                                  const QString& city, const QString& email) {
@@ -136,11 +147,7 @@ TEST_F(AccountGui, TheTwentyFifthRatedGameEntersTheAccountsTableWithItsAward) {
   ASSERT_NE(server_.Port(), 0) << server_.Log().toStdString();
   online::WebExchange web;
   online::ClubService club(ClubAddress(), web);
-  online::TVelUser cleo;
-  cleo.Nick = "Cleo";
-  cleo.Pw = "secret4";
-  cleo.City = "Riga";
-  cleo.EMail = "c@d.lv";
+  const online::TVelUser cleo = Member("Cleo", "secret4", "Riga", "c@d.lv");
   ASSERT_EQ(club.CreateAccount(cleo), online::CreateResult::kCreated);
   // Twenty-four rated games already played, ten points each.
   for (int game = 0; game < 24; ++game) {
@@ -202,11 +209,7 @@ TEST_F(AccountGui, AWrongPasswordAndADeadServiceAreToldAndChangeNothing) {
   ASSERT_NE(server_.Port(), 0) << server_.Log().toStdString();
   online::WebExchange web;
   online::ClubService club(ClubAddress(), web);
-  online::TVelUser boris;
-  boris.Nick = "Boris";
-  boris.Pw = "secret2";
-  boris.City = "Omsk";
-  boris.EMail = "b@c.ru";
+  const online::TVelUser boris = Member("Boris", "secret2", "Omsk", "b@c.ru");
   ASSERT_EQ(club.CreateAccount(boris), online::CreateResult::kCreated);
 
   for (const bool dead : {false, true}) {
