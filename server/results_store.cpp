@@ -20,6 +20,8 @@ constexpr int kListSize = 10;
 // The chat window's field takes 80 characters; the stamp is time, date and game name.
 constexpr int kLongestMessage = 80;
 constexpr int kLongestValue = 40;
+// Beyond this many chat posters remembered, those whose pause is over are forgotten.
+constexpr qsizetype kPostersKept = 1024;
 
 QByteArray Bytes(const QString& text) {
   const std::string bytes = storage::Utf8ToCp1251(text.toStdString());
@@ -102,6 +104,11 @@ QByteArray ResultsStore::Write(int gid, const FormBody& form, const QHostAddress
   if (chat) {
     const QString poster = sender.toString();
     if (lastPost_.contains(poster) && now - lastPost_[poster] < chatPauseMs_) return kRefused;
+    // Posters whose pause is over need no entry: the table stays as small as the posters of
+    // the last pause, however many addresses a long-running club has seen.
+    if (lastPost_.size() >= kPostersKept) {
+      lastPost_.removeIf([&](const auto& entry) { return now - entry.value() >= chatPauseMs_; });
+    }
     lastPost_[poster] = now;
   }
   // A message's number is the next one whatever the poster counted: two posts at once

@@ -47,6 +47,13 @@ std::optional<QByteArray> WebExchange::Get(const QString& url, int timeoutMs) {
   return Await(Network().get(request), timeoutMs, busy_);
 }
 
+std::optional<QByteArray> WebExchange::GetPage(const QString& url, int timeoutMs) {
+  QNetworkAccessManager own;
+  QNetworkRequest request{QUrl(url)};
+  request.setTransferTimeout(timeoutMs);
+  return Await(own.get(request), timeoutMs, busy_);
+}
+
 std::optional<QByteArray> WebExchange::Post(const QString& url, const QByteArray& form,
                                             int timeoutMs) {
   QNetworkRequest request{QUrl(url)};

@@ -24,6 +24,9 @@ class WebExchange {
 
   // The reply body of a 2xx answer; nothing on any failure.
   std::optional<QByteArray> Get(const QString& url, int timeoutMs = kDefaultTimeoutMs);
+  // A public page as a browser fetches it: a network client of its own, without the game's
+  // user agent.
+  std::optional<QByteArray> GetPage(const QString& url, int timeoutMs = kDefaultTimeoutMs);
   // A POST of a form body (see FormBody), with the game's user agent.
   std::optional<QByteArray> Post(const QString& url, const QByteArray& form,
                                  int timeoutMs = kDefaultTimeoutMs);

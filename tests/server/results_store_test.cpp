@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "posts_at_once.h"
 #include "server_fixture.h"
@@ -78,6 +79,26 @@ TEST_P(ResultsStoreTest, ChatPostsAtOnceGetDistinctConsecutiveNumbers) {
   // Forty entries, numbered without a gap: distinct (the store's index) and the highest 40.
   EXPECT_EQ(Post({"rgid=100"}), "$40");
   EXPECT_TRUE(Post({"gid=100"}).startsWith("$1 100 40 ")) << Post({"gid=100"}).toStdString();
+}
+
+TEST_P(ResultsStoreTest, AChatMessageHoldsEightyCharactersOfAnyAlphabet) {
+  Start({"--chat-pause", "0"});
+  EXPECT_EQ(Post(Entry(100, 1, "Anna", QString(80, QChar(0x042F)))), "$1");
+  EXPECT_EQ(Post(Entry(100, 1, "Anna", QString(80, 'x'))), "$1");
+  EXPECT_EQ(Post(Entry(100, 1, "Anna", QString(81, QChar(0x042F)))), "no");
+  EXPECT_EQ(Post(Entry(100, 1, "Anna", QString(81, 'x'))), "no");
+  EXPECT_EQ(Post({"rgid=100"}), "$2");
+  EXPECT_TRUE(Post({"gid=100"}).startsWith("$1 100 2 Anna"));
+}
+
+TEST_P(ResultsStoreTest, APosterMayPostAgainOnceThePauseIsOver) {
+  Start({"--chat-pause", "400"});
+  EXPECT_EQ(Post(Entry(100, 1, "Anna", "one")), "$1");
+  EXPECT_EQ(Post(Entry(100, 1, "Anna", "two")), "no");
+  EXPECT_EQ(Post(Entry(100, 1, "Anna", QString(81, 'x'))), "no");
+  QThread::msleep(500);
+  EXPECT_EQ(Post(Entry(100, 1, "Anna", "three")), "$1");
+  EXPECT_EQ(Post({"rgid=100"}), "$2");
 }
 
 KLONDAR_ON_BOTH_STORES(ResultsStoreTest);
