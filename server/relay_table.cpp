@@ -6,6 +6,7 @@
 
 #include "duel/deal_message.h"
 #include "duel/read_split.h"
+#include "duel/relay_block.h"
 #include "engine/deck.h"
 #include "engine/game_state.h"
 
@@ -17,29 +18,6 @@ namespace {
 constexpr std::size_t kLargestPending = 16 * duel::kRelayBlockSize;
 
 }  // namespace
-
-std::optional<std::pair<int, int>> ParseGameReport(std::string_view message) {
-  if (!message.starts_with('o')) return std::nullopt;
-  std::string text(message.substr(1));
-  while (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  // A longer number is sent whole, so the split is where the two numbers negate each other.
-  const auto number = [](std::string part) -> std::optional<int> {
-    while (!part.empty() && part.front() == ' ') part.erase(0, 1);
-    if (part.empty() || part.size() > 7) return std::nullopt;
-    std::size_t at = part.front() == '-' ? 1 : 0;
-    if (at == part.size()) return std::nullopt;
-    for (; at < part.size(); ++at) {
-      if (part[at] < '0' || part[at] > '9') return std::nullopt;
-    }
-    return std::stoi(part);
-  };
-  for (std::size_t split = 1; split < text.size(); ++split) {
-    const std::optional<int> first = number(text.substr(0, split));
-    const std::optional<int> second = number(text.substr(split));
-    if (first && second && *first == -*second) return std::pair{*first, *second};
-  }
-  return std::nullopt;
-}
 
 RelayTable::RelayTable(int table, RandomSource random, Log log, QObject* parent)
     : QObject(parent), table_(table), random_(std::move(random)), log_(std::move(log)) {}
@@ -113,7 +91,7 @@ void RelayTable::Block(QTcpSocket* socket, const std::string& block) {
   } else if (message == "bnext" && seat == 1 && playing_) {
     Deal();
   } else if (message.starts_with("o") && seat == 1) {
-    const std::optional<std::pair<int, int>> report = ParseGameReport(message);
+    const std::optional<std::pair<int, int>> report = duel::ParseGameReport(message);
     log_(QString("table %1: seat 1 reports %2%3")
              .arg(table_)
              .arg(QByteArray(message.data(), static_cast<qsizetype>(message.size())))

@@ -25,10 +25,6 @@ namespace klondar::server {
 
 inline constexpr int kRelayTables = 10;
 
-// Seat 1's report of a finished game, "o" then the two differences, each right-aligned in 4
-// characters unless longer: the two numbers, which must be each other's negation.
-std::optional<std::pair<int, int>> ParseGameReport(std::string_view message);
-
 class RelayTable : public QObject {
   Q_OBJECT
 

@@ -6,6 +6,7 @@
 
 #include "duel/duel_connection.h"
 #include "duel/duel_link.h"
+#include "duel/relay_connection.h"
 #include "engine/engine.h"
 #include "engine/game_flow.h"
 #include "game_checks.h"
@@ -31,13 +32,22 @@ class DuelPlayer::Seat : public GameEvents {
         engine_(state_, view_, seats_, random_),
         flow_(engine_, view_, seats_, "."),
         checker_(state_),
-        link_([this](std::string bytes) { connection_->Send(bytes); }),
-        dispatcher_(config.side, engine_, view_) {
+        dispatcher_(Tournament() ? duel::SideOfSeat(config.tournamentSeat) : config.side, engine_,
+                    view_, Tournament()) {
     state_.options = config.rules;
-    engine_.Modes().duelMode = true;
-    engine_.Modes().duelSide = static_cast<int>(config.side);
+    if (Tournament()) {
+      engine_.Modes().tournamentMode = true;
+      engine_.Modes().tournamentSide = config.tournamentSeat;
+      link_ = std::make_unique<duel::RelayPeerLink>(
+          config.tournamentSeat, [this](std::string bytes) { relay_->SendFramed(bytes); });
+    } else {
+      engine_.Modes().duelMode = true;
+      engine_.Modes().duelSide = static_cast<int>(config.side);
+      link_ = std::make_unique<duel::DuelPeerLink>(
+          [this](std::string bytes) { connection_->Send(bytes); });
+    }
     engine_.Settings().cardFlights = false;
-    engine_.SetPeer(&link_);
+    engine_.SetPeer(link_.get());
     checker_.PlayerOneRemote();
     engine_.AddEvents(checker_);
     engine_.AddEvents(trace_);
@@ -53,10 +63,17 @@ class DuelPlayer::Seat : public GameEvents {
     handlers.peerLeft = [this] { Left(); };
     handlers.failed = [this](const QString& why) { Fail("no duel: " + why.toStdString()); };
     connection_ = std::make_unique<duel::DuelConnection>(config.side, config.name, handlers);
+    duel::RelayConnection::Handlers relayHandlers;
+    relayHandlers.received = [this](const duel::RelayIncoming& block) { FromRelay(block); };
+    relayHandlers.lost = [this] { Left(); };
+    relayHandlers.failed = [this](const QString& why) { Fail("no relay: " + why.toStdString()); };
+    relay_ = std::make_unique<duel::RelayConnection>(config.tournamentSeat, relayHandlers);
   }
 
   DuelReport Play() {
-    if (config_.side == duel::Side::kServer) {
+    if (Tournament()) {
+      relay_->Connect(config_.host, config_.port);
+    } else if (config_.side == duel::Side::kServer) {
       QString why;
       if (!connection_->Listen(config_.port, &why)) {
         report_.error = "cannot listen: " + why.toStdString();
@@ -92,8 +109,36 @@ class DuelPlayer::Seat : public GameEvents {
     }
   }
 
+  void FromRelay(const duel::RelayIncoming& block) {
+    if (done_) return;
+    if (const auto* message = std::get_if<duel::Incoming>(&block)) {
+      Received(*message);
+      return;
+    }
+    const auto& notice = std::get<duel::RelayNotice>(block);
+    switch (notice.word) {
+      case duel::RelayWord::kOpponentLeft:
+      case duel::RelayWord::kOpponentTimedOut:
+        // After the last deal the other seat's leaving is the end of the game, not a win.
+        if (state_.gameFinished == 0) {
+          report_.ending = notice.word == duel::RelayWord::kOpponentLeft ? "opponent left"
+                                                                         : "opponent's time is up";
+        }
+        Finish();
+        break;
+      case duel::RelayWord::kGameReport:
+      case duel::RelayWord::kNothing:
+        break;
+    }
+  }
+
   void Received(const duel::Incoming& message) {
     if (done_) return;
+    if (Tournament() && std::holds_alternative<duel::DealMessage>(message) &&
+        state_.tableActive == 0) {
+      engine_.SetPlayerNames("Seat " + std::to_string(3 - config_.tournamentSeat), config_.name);
+      trace_.SetNames("seat " + std::to_string(3 - config_.tournamentSeat), config_.name);
+    }
     const duel::DispatchResult result = dispatcher_.Apply(message);
     switch (result.outcome) {
       case duel::Dispatched::kApplied:
@@ -119,8 +164,12 @@ class DuelPlayer::Seat : public GameEvents {
   void Left() {
     // After the last game the peer's leaving is the end of the duel, not a fault.
     if (state_.tableActive != 0 && state_.gameFinished == 0) {
-      Fail(std::string(config_.side == duel::Side::kServer ? "Client" : "Server") +
-           " has interrupted game!");
+      if (Tournament()) {
+        Fail("Lost connection with the server!");
+      } else {
+        Fail(std::string(config_.side == duel::Side::kServer ? "Client" : "Server") +
+             " has interrupted game!");
+      }
       return;
     }
     Finish();
@@ -183,7 +232,8 @@ class DuelPlayer::Seat : public GameEvents {
       case phase::kDealOver:
         if (!Button7()) return false;
         flow_.PressButton7();
-        trace_.DealStarted(state_);
+        // In a tournament the relay's deal starts the next one.
+        if (!Tournament()) trace_.DealStarted(state_);
         return true;
       case phase::kCombinationsPending:
       case phase::kCombinationsShown:
@@ -204,6 +254,10 @@ class DuelPlayer::Seat : public GameEvents {
     }
     flow_.PressButton8();
     view_.Clear();
+    if (Tournament()) {
+      Finish();
+      return false;
+    }
     if (config_.side == duel::Side::kServer) {
       if (report_.games >= config_.games) {
         Finish();
@@ -227,10 +281,13 @@ class DuelPlayer::Seat : public GameEvents {
     Finish();
   }
 
+  bool Tournament() const { return config_.tournamentSeat != 0; }
+
   void Finish() {
     if (done_) return;
     done_ = true;
     connection_->Close();
+    relay_->Close();
     // Out of the handler that called us, so that the connection is not torn down under it.
     QTimer::singleShot(0, &loop_, [this] { loop_.quit(); });
   }
@@ -244,9 +301,10 @@ class DuelPlayer::Seat : public GameEvents {
   Engine engine_;
   GameFlow flow_;
   GameChecker checker_;
-  duel::DuelPeerLink link_;
+  std::unique_ptr<PeerLink> link_;
   duel::DuelDispatcher dispatcher_;
   std::unique_ptr<duel::DuelConnection> connection_;
+  std::unique_ptr<duel::RelayConnection> relay_;
   DuelReport report_;
   QEventLoop loop_;
   bool done_ = false;

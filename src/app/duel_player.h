@@ -1,7 +1,8 @@
-// A duel played without a window: the computer takes every decision of the local seat,
-// the other seat is a program on the other end of a TCP connection (the game's window or
-// another duel player). It runs the same connection, dispatcher and checks of received
-// messages as the window, and the rules of every step are checked on the way.
+// A duel, or a tournament game through the relay, played without a window: the computer
+// takes every decision of the local seat, the other seat is a program on the other end of
+// a TCP connection (the game's window or another headless player). It runs the same
+// connection, dispatcher and checks of received messages as the window, and the rules of
+// every step are checked on the way.
 #pragma once
 
 #include <QString>
@@ -18,7 +19,10 @@ namespace klondar {
 
 struct DuelPlayerConfig {
   duel::Side side = duel::Side::kServer;
-  QString host = QStringLiteral("127.0.0.1");  // the client's server
+  // 1 or 2: a tournament game at that seat of the relay's table at host:port; the relay
+  // deals, and the game ends after one game.
+  int tournamentSeat = 0;
+  QString host = QStringLiteral("127.0.0.1");  // the client's server, or the relay
   std::uint16_t port = 25666;                  // 0 on a server: any free port
   std::string name = "Klondar";
   int games = 1;      // the server deals this many games on the connection
@@ -36,6 +40,9 @@ struct DuelReport {
   std::int32_t localPoints = 0;  // the last game's totals before the summing up
   std::int32_t peerPoints = 0;
   std::string peerName;
+  // A tournament game that ended before its last deal: "opponent left" or "opponent's time
+  // is up".
+  std::string ending;
   std::string error;  // empty when every game ended as it should
 };
 

@@ -133,6 +133,9 @@ void GameChecker::CheckPhase() {
                   ? s.phase == phase::kBid1Local || s.phase == phase::kBuyPending ||
                         (remoteOpponent_ && s.phase == phase::kBid1Opponent)
                   : s.phase == phase::kBid1Local;
+  } else if (remoteOpponent_ && b.phase == phase::kDealOver && s.phase == phase::kDealOver) {
+    // A tournament's next deal was asked for and comes from the relay.
+    allowed = true;
   } else if (remoteOpponent_ && b.startPending == 2 && b.phase == phase::kCombinationsPending &&
              s.phase == phase::kCombinationsPending) {
     // The remote player exchanged its trump seven or kept it while this side waited.

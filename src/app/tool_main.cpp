@@ -11,6 +11,7 @@
 #include "tool_file_commands.h"
 #include "tool_review_command.h"
 #include "tool_search_commands.h"
+#include "tool_tournament_command.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ constexpr const char* kUsage =
     "  klondar-tool check-history FILE\n"
     "  klondar-tool duel --listen PORT | --connect HOST:PORT [--name N] [--games K]\n"
     "               [--seed S] [--target 301|501] [--trace]\n"
+    "  klondar-tool tournament --service URL --nick N --password P --table T\n"
+    "               [--seed S] [--trace]\n"
     "  klondar-tool calendar YYYY-MM-DD [--language 0..9]\n"
     "  klondar-tool --help | --version\n";
 
@@ -126,6 +129,7 @@ int main(int argc, char** argv) {
   if (command == "check-club") return CheckClubCommand(argc, argv);
   if (command == "check-history") return CheckHistoryCommand(argc, argv);
   if (command == "duel") return DuelCommand(argc, argv);
+  if (command == "tournament") return TournamentCommand(argc, argv);
   if (command == "calendar") return CalendarCommand(argc, argv);
   std::cerr << "klondar-tool: unknown command " << command << "\n";
   return Usage();

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "duel/deal_message.h"
+#include "duel/relay_block.h"
 #include "engine/engine_words.h"
 #include "engine/hand.h"
 
@@ -17,6 +18,18 @@ void DuelPeerLink::SendGameMessage(const std::string& message) {
 
 void DuelPeerLink::SendDeal(const GameState& state) {
   if (std::optional<std::string> bytes = FormatDeal(state)) sink_(std::move(*bytes));
+}
+
+void RelayPeerLink::SendGameMessage(const std::string& message) {
+  if (message != "bnext") {
+    const Parsed<GameMessage> parsed = ParseGameMessage(message);
+    if (!parsed || FormatGameMessage(*parsed.value).empty()) return;
+  }
+  sink_(FrameForRelay(message, seat_));
+}
+
+void RelayPeerLink::ReportGameEnd(int own, int other) {
+  sink_(FrameForRelay(FormatGameReport(own, other), seat_));
 }
 
 namespace {
@@ -53,7 +66,7 @@ DispatchResult DuelDispatcher::Apply(const Incoming& message) {
 }
 
 DispatchResult DuelDispatcher::ApplyDeal(const DealMessage& deal) {
-  if (side_ == Side::kServer) return Refused("the server deals itself");
+  if (side_ == Side::kServer && !relayDeals_) return Refused("the server deals itself");
   GameState& s = engine_.State();
   // A new game: none on the table yet, the last one over, or the wait for the first deal
   // that the client's start shows before any card is there.

@@ -27,6 +27,22 @@ class DuelPeerLink : public PeerLink {
   Sink sink_;
 };
 
+// The same messages framed for the tournament relay, signed with the local seat. The relay
+// deals, so a deal is never sent; "bnext" asks it for the next one.
+class RelayPeerLink : public PeerLink {
+ public:
+  using Sink = std::function<void(std::string)>;
+  RelayPeerLink(int seat, Sink sink) : seat_(seat), sink_(std::move(sink)) {}
+
+  void SendGameMessage(const std::string& message) override;
+  void SendDeal(const GameState&) override {}
+  void ReportGameEnd(int own, int other) override;
+
+ private:
+  int seat_;
+  Sink sink_;
+};
+
 enum class Dispatched {
   kApplied,   // the engine ran the step; text says which
   kChat,      // text is the chat line for the window
@@ -44,8 +60,9 @@ struct DispatchResult {
 // it: anything else would take the two copies of the deal apart, so it is refused whole.
 class DuelDispatcher {
  public:
-  DuelDispatcher(Side side, Engine& engine, TableView& view)
-      : side_(side), engine_(engine), view_(view) {}
+  // In a tournament game the relay deals to both seats, seat 1 included.
+  DuelDispatcher(Side side, Engine& engine, TableView& view, bool relayDeals = false)
+      : side_(side), engine_(engine), view_(view), relayDeals_(relayDeals) {}
 
   DispatchResult Apply(const Incoming& message);
 
@@ -58,6 +75,7 @@ class DuelDispatcher {
   Side side_;
   Engine& engine_;
   TableView& view_;
+  bool relayDeals_;
 };
 
 }  // namespace klondar::duel

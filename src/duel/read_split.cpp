@@ -101,9 +101,9 @@ RelaySplit SplitRelayBlocks(std::string_view text) {
     const std::string_view rest = text.substr(split.consumed);
     if (rest[0] == 'b') {
       if (rest.size() < kRelayDealSize) break;
-      split.blocks.push_back(rest);
-      split.consumed = text.size();
-      break;
+      split.blocks.push_back(rest.substr(0, kRelayDealSize));
+      split.consumed += kRelayDealSize;
+      continue;
     }
     if (rest.size() < kRelayBlockSize) break;
     split.blocks.push_back(rest.substr(0, kRelayBlockSize));

@@ -63,8 +63,9 @@ struct RelaySplit {
   std::vector<std::string_view> blocks;
   std::size_t consumed = 0;
 };
-// Whole blocks of 20 characters; a block beginning with "b" is a deal that runs to the end
-// of the text and is the last one taken (kept until its 161 characters are there).
+// Whole blocks of 20 characters; a block beginning with "b" is a deal of 161 characters
+// (kept until all of them are there). What follows a deal in the same read is taken too:
+// the other seat may answer the deal before this one has read it.
 RelaySplit SplitRelayBlocks(std::string_view text);
 // The block's message: up to its first "#" within the first 19 characters.
 std::string_view RelayBlockMessage(std::string_view block);

@@ -149,6 +149,11 @@ void Engine::AwaitFirstDeal() {
   view_.ShowSpeech(2, words::kExpectationOfServer, kYellow);
 }
 
+void Engine::AskForNextDeal() {
+  SendToPeer("bnext");
+  DisableButton(ActionButton::kButton7);
+}
+
 void Engine::BeginDeal() {
   GameState& s = state_;
   s.startPending = 2;

@@ -119,6 +119,8 @@ class Engine {
   void ScoreDeal();
   void SumUpGame();
   void LeaveFinishedGame();
+  // Seat 1 of a tournament game asks the relay for the next deal, once.
+  void AskForNextDeal();
 
  private:
   bool MirroredDeck() const {

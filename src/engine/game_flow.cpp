@@ -89,7 +89,7 @@ void GameFlow::PressButton7() {
     case phase::kDealOver:
       // In a tournament the relay deals the next round.
       if (engine_.Modes().tournamentMode) {
-        engine_.SendToPeer("bnext");
+        engine_.AskForNextDeal();
       } else {
         engine_.StartDeal(true);
       }

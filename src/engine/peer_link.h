@@ -15,6 +15,9 @@ class PeerLink {
   virtual void SendGameMessage(const std::string& message) = 0;
   // The server's deal: deck, orders, points, target score and rule options.
   virtual void SendDeal(const GameState& state) = 0;
+  // Seat 1 of a tournament game reports its end: its own points minus the other seat's, and
+  // the other seat's minus its own.
+  virtual void ReportGameEnd(int /*own*/, int /*other*/) {}
 };
 
 }  // namespace klondar

@@ -41,9 +41,12 @@ void Engine::ScoreDeal() {
     if (modes_.tournamentMode && modes_.tournamentSide == 1) view_.Pause(1000);
     SetButton(ActionButton::kButton7, words::kNextRound, Paces());
   } else {
-    if (modes_.duelMode) {
+    if (modes_.duelMode || modes_.tournamentMode) {
       s.gameFinished = 1;
       view_.Pause(1200);
+    }
+    if (modes_.tournamentMode && modes_.tournamentSide == 1 && peer_ != nullptr) {
+      peer_->ReportGameEnd(s.gamePoints[2] - s.gamePoints[1], s.gamePoints[1] - s.gamePoints[2]);
     }
     SetButton(ActionButton::kButton7, words::kToSumUpOfGame, true);
     s.phase = phase::kGameOver;

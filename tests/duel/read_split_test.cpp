@@ -122,15 +122,17 @@ TEST(RelayFraming, MessagesAreFilledAndSignedWithTheSeat) {
   EXPECT_EQ(RelayBlockSeat(block), 2);
 }
 
-TEST(RelayFraming, ReadIsCutIntoBlocksUpToADeal) {
+TEST(RelayFraming, ReadIsCutIntoBlocksAndDeals) {
   const std::string deal = OrderedDeal().substr(0, kRelayDealSize);
   const std::string text = FrameForRelay("t100", 1) + FrameForRelay("xslt", 1) + deal;
-  const std::string read = text + FrameForRelay("h100", 2);
+  // The other seat's first bid glued to the deal is not lost with it.
+  const std::string read = text + FrameForRelay("t200", 2) + "h1";
   const RelaySplit split = SplitRelayBlocks(read);
-  ASSERT_EQ(split.blocks.size(), 3u);
+  ASSERT_EQ(split.blocks.size(), 4u);
   EXPECT_EQ(RelayBlockMessage(split.blocks[0]), "t100");
   EXPECT_EQ(RelayBlockMessage(split.blocks[1]), "xslt");
-  EXPECT_EQ(split.blocks[2].substr(0, kRelayDealSize), deal);  // the deal is the last block
+  EXPECT_EQ(split.blocks[2], deal);
+  EXPECT_EQ(RelayBlockMessage(split.blocks[3]), "t200");
   EXPECT_EQ(split.consumed, text.size() + kRelayBlockSize);
 
   // A block or a deal cut by the read is kept for the next one.

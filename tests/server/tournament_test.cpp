@@ -2,7 +2,10 @@
 // records the relay's reports make, their top ten and places.
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <array>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -105,6 +108,45 @@ TEST_P(TournamentTest, AGameThroughTheRelayEntersBothRecords) {
   // The players left the relay: their seats are free again.
   EXPECT_EQ(ReadSeat(2, 1), "$X 0 0 1500 X X X X$");
   EXPECT_EQ(ReadSeat(2, 2), "$X 0 0 1500 X X X X$");
+}
+
+// Two members' computers play a whole game at one table through klondar-tool, and the
+// service's records hold the result seat 1 reported, the same on both sides.
+TEST_P(TournamentTest, KlondarToolPlaysAWholeGameAtATable) {
+  const auto run = [&](const QString& nick, const QString& seed) {
+    auto tool = std::make_unique<QProcess>();
+    tool->start(KLONDAR_TOOL, {"tournament", "--service", server_->Url(""), "--nick", nick,
+                               "--password", "secret1", "--table", "4", "--seed", seed});
+    return tool;
+  };
+  const auto first = run("Anna", "3");
+  // The first comes to the empty table and takes seat 1.
+  for (int i = 0; i < 100 && !ReadSeat(4, 1).startsWith("$Anna"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  const auto second = run("Boris", "4");
+  std::array<QString, 2> out;
+  std::array<const std::unique_ptr<QProcess>*, 2> tools{&first, &second};
+  for (int i = 0; i < 2; ++i) {
+    QProcess& tool = **tools[static_cast<std::size_t>(i)];
+    ASSERT_TRUE(tool.waitForFinished(120000));
+    out[static_cast<std::size_t>(i)] = QString::fromUtf8(tool.readAllStandardOutput());
+    EXPECT_EQ(tool.exitCode(), 0) << out[static_cast<std::size_t>(i)].toStdString()
+                                  << tool.readAllStandardError().toStdString();
+  }
+  EXPECT_TRUE(out[0].startsWith("table 4 seat 1 ")) << out[0].toStdString();
+  EXPECT_TRUE(out[1].startsWith("table 4 seat 2 ")) << out[1].toStdString();
+  const QRegularExpression stored("stored score (-?\\d+) games 1 rating (\\d+)");
+  const QRegularExpressionMatch anna = stored.match(out[0]);
+  const QRegularExpressionMatch boris = stored.match(out[1]);
+  ASSERT_TRUE(anna.hasMatch() && boris.hasMatch()) << out[0].toStdString() << out[1].toStdString();
+  const int score = anna.captured(1).toInt();
+  EXPECT_NE(score, 0);
+  EXPECT_EQ(boris.captured(1).toInt(), -score);
+  EXPECT_EQ(out[0].contains(" won\n"), score > 0) << out[0].toStdString();
+  EXPECT_EQ(out[1].contains(" won\n"), score < 0) << out[1].toStdString();
+  EXPECT_EQ(Post({"readrating37=0", "nick=Anna"}),
+            QString("$%1 1 %2$").arg(score).arg(anna.captured(2)).toUtf8());
 }
 
 KLONDAR_ON_BOTH_STORES(TournamentTest);
