@@ -34,4 +34,9 @@ std::vector<Frame> EndBest();
 std::vector<Frame> EndGood();
 std::vector<Frame> EndBad();
 
+// The menu's signs of unseen news (blue) and chat messages (red), 30 x 33: a beacon whose
+// first frame is unlit.
+std::vector<Frame> NewsSign();
+std::vector<Frame> ChatSign();
+
 }  // namespace animations

@@ -28,6 +28,8 @@ const Animation kAnimations[] = {
     {"GEndBest", {100, 200}, animations::EndBest},
     {"GEndGood", {100, 200}, animations::EndGood},
     {"GEndBads", {100, 200}, animations::EndBad},
+    {"GSirenaB", {30, 33}, animations::NewsSign},
+    {"GSirenaR", {30, 33}, animations::ChatSign},
 };
 
 }  // namespace

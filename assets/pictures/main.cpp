@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   const bool ok = pictures::MakeCardFaces(deck) && pictures::MakeCardBacks() &&
                   pictures::MakeTablePictures() && pictures::MakeWindowPictures(deck) &&
                   pictures::MakeMenuPictures() && pictures::MakeAuxWindowPictures() &&
-                  pictures::MakeRadioPanelPictures() && pictures::MakeAccountPictures();
+                  pictures::MakeRadioPanelPictures() && pictures::MakeAccountPictures() &&
+                  pictures::MakeChatPictures();
   if (!ok) {
     std::fprintf(stderr, "make_pictures: failed (deck %s)\n", argv[2]);
     return 1;

@@ -35,5 +35,6 @@ bool MakeMenuPictures();
 bool MakeAuxWindowPictures();
 bool MakeRadioPanelPictures();
 bool MakeAccountPictures();
+bool MakeChatPictures();
 
 }  // namespace pictures
