@@ -56,7 +56,7 @@ TEST_F(HelpAndAbout, ThePopupMenuHoldsItsItemsInOrderAndOpensOnTheMenuScreen) {
   }
   EXPECT_EQ(items.join(" "),
             "GeneralScore* ExitToMenu* ChangeName* Hint Review Speed WorldStats WorldTopTen - Help "
-            "About - Radio");
+            "About - Radio Chat");
   QTest::mouseClick(window_.get(), Qt::RightButton, {}, QPoint(380, 460));
   EXPECT_TRUE(WaitFor([&] { return menu->isVisible(); }, 2000));
   menu->hide();

@@ -116,6 +116,7 @@ void TForm1::CreateControls() {
   CreateGifControls();
   CreateRadioControls();
   CreatePopupMenu();
+  CreateChatControls();
   CreateClubControls();
   CreateDuelControls();
   ApplyLanguage();
@@ -161,6 +162,7 @@ void TForm1::ApplyLanguage() {
   changeName_->setText(Text(Word::kToChangeAName));
   speed_->setText(Text(Word::kSpeed));
   radioItem_->setText(Text(Word::kRadio));
+  NameChatControls();
   NameWorldItems();
   hint_->setText(Text(Word::kHint) + "\tH");
   review_->setText(Text(Word::kReviewOfDeal) + "\tR");
@@ -229,6 +231,7 @@ void TForm1::LeaveSplash() {
   Timer1->stop();
   ApplyWindowSize();
   radioItem_->setEnabled(true);
+  StartChatChecks();
   radio_->ResumeIfOn();
   ShowMenuScreen();
 }
@@ -245,6 +248,7 @@ void TForm1::ShowMenuScreen() {
   ShowMenuAnimations();
   calendar_->ShowCalendar(geometry_);
   ShowRadioPanel();
+  CheckChatAndNews();
   const QTime now = QTime::currentTime();
   menuLook_.time = TimeOfDayAt(now);
   infoPanelMinute_ = now.minute();
@@ -315,6 +319,7 @@ void TForm1::StartGame(const QString& playerName) {
   }
   calendar_->HideCalendar();
   ImRadio->hide();
+  ShowSigns();
   StartGifRecording();
   exitToMenu_->setEnabled(true);
   state_.options = settings_.rules;

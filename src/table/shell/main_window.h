@@ -18,6 +18,7 @@
 #include "engine/engine.h"
 #include "engine/game_flow.h"
 #include "engine/input_door.h"
+#include "online/chat_news.h"
 #include "online/online_session.h"
 #include "opponent/table_computer.h"
 #include "storage/settings.h"
@@ -34,6 +35,7 @@
 
 class QMenu;
 class QAction;
+class QLabel;
 class QLineEdit;
 class QTimer;
 
@@ -53,6 +55,9 @@ class ClubMenu;
 class GifPlayer;
 
 enum class Screen { kSplash, kMenu, kTable };
+
+// The window scale from which the menu shows the news panel ImNews instead of small signs.
+inline constexpr double kNewsPanelScale = 1.6;
 
 class TForm1 : public QWidget, public TableView, public GameEvents, private FlightScreen {
   Q_OBJECT
@@ -89,6 +94,8 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   // statistics, and signing in with the login file of the shared folder.
   void StartOnline();
   online::OnlineSession& Online() { return *online_; }
+  // What the player has seen of the chat and the news, and what is pending.
+  online::ChatNews& ChatAndNews() { return *chat_; }
 
   // A duel is being played: the connection is up and the table belongs to it.
   bool InDuel() const { return dispatcher_ != nullptr; }
@@ -163,6 +170,26 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   void SaveRadio();
   // ImRadio on the menu screen from a window scale of 1.6, hidden elsewhere.
   void ShowRadioPanel();
+  // The chat and the news (main_window_chat.cpp): checked on entering the menu and on the
+  // ticks of TimerNews, their signs on the menu, the popup item "Chat", the news page in the
+  // browser and the chat window.
+  void CreateChatControls();
+  void NameChatControls();
+  // Leaving the splash: "Chat" enabled, TimerNews started.
+  void StartChatChecks();
+  void CheckChatAndNews();
+  void OnTimerNews();
+  void ShowSigns();
+  void OpenNews();
+  void OpenChat();
+  std::unique_ptr<online::ChatNews> chat_;
+  QTimer* TimerNews = nullptr;
+  int newsTicks_ = 0;
+  GifPlayer* RxGIFAnNews = nullptr;  // "GSirenaB"
+  GifPlayer* RxGIFAnChat = nullptr;  // "GSirenaR"
+  QLabel* ImNews = nullptr;
+  QAction* chatItem_ = nullptr;
+  bool chatOpen_ = false;
   // Timer1 on the menu: the time of day at every tick, the information panel once a minute.
   void RefreshMenu();
   // The information panel of a minute with its figure from the club's service.

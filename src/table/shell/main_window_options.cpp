@@ -75,6 +75,7 @@ void TForm1::ChangeWindowSize() {
   if (screen_ == Screen::kMenu) {
     calendar_->ShowCalendar(geometry_);
     ShowRadioPanel();
+    ShowSigns();
   }
   update();
 }
