@@ -89,7 +89,14 @@ TEST_F(ChatMenu, SignsOnTheMenuUntilTheNewsAndTheChatAreOpened) {
   EXPECT_TRUE(news->isVisible() && news->Running());
   EXPECT_TRUE(chat->isVisible() && chat->Running());
   EXPECT_FALSE(window->findChild<QLabel*>("ImNews")->isVisible()) << "small window: signs only";
-  EXPECT_FALSE(news->geometry().intersects(ButtonOf(window.get(), "Button6")->geometry()));
+  for (GifPlayer* sign : {news, chat}) {
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+      if (button->isVisible()) {
+        EXPECT_FALSE(sign->geometry().intersects(button->geometry()))
+            << button->objectName().toStdString();
+      }
+    }
+  }
 
   QTest::mouseClick(news, Qt::LeftButton);
   ASSERT_EQ(browser.opened.size(), 1);
@@ -152,9 +159,13 @@ TEST_F(ChatMenu, TheLargeMenuShowsThePanelWithBothSigns) {
   EXPECT_TRUE(news->isVisible() && news->Running()) << "news number 2 not seen";
   EXPECT_TRUE(chat->isVisible());
   EXPECT_FALSE(chat->Running()) << "nothing new in the chat: the sign stands";
-  for (const char* other : {"Button6", "Button10", "Button11", "BHelp", "BAbout"}) {
-    EXPECT_FALSE(panel->geometry().intersects(ButtonOf(window.get(), other)->geometry())) << other;
+  for (QPushButton* button : window->findChildren<QPushButton*>()) {
+    if (button->isVisible()) {
+      EXPECT_FALSE(panel->geometry().intersects(button->geometry()))
+          << button->objectName().toStdString();
+    }
   }
+  EXPECT_TRUE(window->rect().contains(panel->geometry()));
   EXPECT_FALSE(panel->geometry().intersects(window->findChild<QWidget*>("ImRadio")->geometry()));
 }
 

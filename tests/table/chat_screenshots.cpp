@@ -2,12 +2,15 @@
 // written by players of several countries, some of them not yet seen.
 //   chat_screenshots OUTDIR
 // Writes OUTDIR/chat-small-en.png and chat-small-ru.png (the smallest window), and
-// chat-large-en.png and chat-large-ru.png (a large window, the newest message at the bottom).
-// Runs offscreen.
+// chat-large-en.png and chat-large-ru.png (a large window, the newest message at the bottom),
+// and the menu with the signs of unseen news and messages: menu-signs-small.png beside the
+// buttons, menu-signs-large.png on the news panel. Runs offscreen.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <fstream>
 
 #include "online/chat_news.h"
 #include "online/chat_text.h"
@@ -94,6 +97,29 @@ int main(int argc, char** argv) {
           out + "/chat-" + shot.size + "-" + (language == 0 ? "en" : "ru") + ".png";
       if (!table::testing::SavePicture(window.grab(), path)) return 1;
     }
+  }
+
+  // The menu of a game whose chat file saw message 8, with the club's news page at number 3.
+  QFile news(QDir(data.path()).filePath("news.html"));
+  if (!news.open(QIODevice::WriteOnly)) return 1;
+  news.write("<html><!-- VelNews00003 --></html>");
+  news.close();
+  table::SetLanguage(0);
+  const std::filesystem::path game = std::filesystem::path(shared.path().toStdString()) / "game";
+  std::filesystem::create_directories(game);
+  std::ofstream(game / online::kClubAddressFileName) << club << "\n";
+  if (!online::WriteChatFile(shared.path().toStdString(), {8, false, false}).ok) return 1;
+  for (const auto& [size, name] : {std::pair{table::WindowSize::kSmall, "small"},
+                                   std::pair{table::WindowSize::kLarge, "large"}}) {
+    if (!table::PrepareClubFiles(game, nullptr).usable) return 1;
+    table::TForm1 window(table::TableOptions{}, game, 5);
+    storage::Settings settings = table::testing::QuickGameSettings();
+    settings.windowSize = static_cast<int>(size);
+    window.UseSettings(settings);
+    window.show();
+    QTest::keyClick(&window, Qt::Key_Space);
+    table::testing::WaitFor([] { return false; }, 300);
+    if (!table::testing::SavePicture(window.grab(), out + "/menu-signs-" + name + ".png")) return 1;
   }
   return 0;
 }

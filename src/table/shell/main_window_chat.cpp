@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 
 #include "online/chat_news.h"
@@ -137,19 +138,23 @@ void TForm1::ShowSigns() {
   const bool menu = screen_ == Screen::kMenu;
   const bool panel = menu && geometry_.s >= kNewsPanelScale;
   if (panel) {
-    // Mirroring the radio's panel: under the club list, beside the right side picture.
+    // Mirroring the radio's panel beside the right side picture, below the right column of
+    // buttons (the online tournament's takes the row after "About").
+    const int row = menuLayout_.about.top() - menuLayout_.help.top();
     ImNews->move(menuLayout_.scrolls[1].left() - 20 - kPanelSize.width(),
-                 static_cast<int>(std::lround(300 * geometry_.sy)));
+                 std::max(static_cast<int>(std::lround(300 * geometry_.sy)),
+                          menuLayout_.about.bottom() + row + 8));
     ImNews->show();
     RxGIFAnNews->move(ImNews->pos() + kNewsOnPanel);
     RxGIFAnChat->move(ImNews->pos() + kChatOnPanel);
   } else {
     ImNews->hide();
-    // Beside "New Player", one after the other.
-    const QRect beside = menuLayout_.newPlayer;
-    const int y = beside.center().y() - kSignSize.height() / 2;
-    RxGIFAnNews->move(beside.right() + 8, y);
-    RxGIFAnChat->move(beside.right() + 8 + kSignSize.width() + 4, y);
+    // Right of the middle column, clear of the right one: the news by the account's button,
+    // the chat by "New Player".
+    const int x = menuLayout_.newPlayer.right() + 10;
+    const int half = kSignSize.height() / 2;
+    RxGIFAnNews->move(x, menuLayout_.account.center().y() - half);
+    RxGIFAnChat->move(x, menuLayout_.newPlayer.center().y() - half);
   }
   const std::pair<GifPlayer*, bool> signs[] = {{RxGIFAnNews, chat_->newsPending},
                                                {RxGIFAnChat, chat_->chatPending}};
