@@ -14,12 +14,10 @@ namespace {
 // Both files hold a few short lines; anything larger is not one of them.
 constexpr std::size_t kLargestFile = 4096;
 
-std::vector<std::string> Lines(const std::filesystem::path& file) {
-  const storage::FileBytes read = storage::ReadSmallFile(file, kLargestFile);
+std::vector<std::string> Lines(std::string_view text) {
   std::vector<std::string> lines;
-  if (read.status != storage::ReadStatus::kRead) return lines;
   std::string line;
-  for (const char c : read.bytes) {
+  for (const char c : text) {
     if (c == '\n') {
       lines.push_back(line);
       line.clear();
@@ -29,6 +27,12 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
   }
   if (!line.empty()) lines.push_back(line);
   return lines;
+}
+
+// The file's text; empty when it is missing, unreadable or too large to be one of these.
+std::string Contents(const std::filesystem::path& file) {
+  const storage::FileBytes read = storage::ReadSmallFile(file, kLargestFile);
+  return read.status == storage::ReadStatus::kRead ? read.bytes : std::string();
 }
 
 std::optional<std::int32_t> Number(std::string_view text) {
@@ -44,14 +48,10 @@ std::optional<std::int32_t> Number(std::string_view text) {
 
 }  // namespace
 
-ChatFile ReadChatFile(const std::filesystem::path& sharedFolder) {
-  const std::vector<std::string> lines = Lines(sharedFolder / kChatFileName);
+std::optional<ChatFile> ParseChatFile(std::string_view text) {
+  const std::vector<std::string> lines = Lines(text);
   const std::optional<std::int32_t> seen = lines.empty() ? std::nullopt : Number(lines[0]);
-  if (!seen) {
-    const ChatFile fresh;
-    WriteChatFile(sharedFolder, fresh);
-    return fresh;
-  }
+  if (!seen) return std::nullopt;
   ChatFile file;
   file.seen = *seen;
   file.lastAtBottom = lines.size() > 1 && Number(lines[1]) == 1;
@@ -59,16 +59,32 @@ ChatFile ReadChatFile(const std::filesystem::path& sharedFolder) {
   return file;
 }
 
+std::string FormatChatFile(const ChatFile& file) {
+  return std::to_string(file.seen) + "\r\n" + (file.lastAtBottom ? "1" : "0") + "\r\n" +
+         (file.autoOpen ? "1" : "0") + "\r\n";
+}
+
+std::int32_t ParseNewsFile(std::string_view text) {
+  const std::vector<std::string> lines = Lines(text);
+  return lines.empty() ? 0 : Number(lines[0]).value_or(0);
+}
+
+ChatFile ReadChatFile(const std::filesystem::path& sharedFolder) {
+  if (const std::optional<ChatFile> file = ParseChatFile(Contents(sharedFolder / kChatFileName))) {
+    return *file;
+  }
+  const ChatFile fresh;
+  WriteChatFile(sharedFolder, fresh);
+  return fresh;
+}
+
 storage::WriteResult WriteChatFile(const std::filesystem::path& sharedFolder,
                                    const ChatFile& file) {
-  const std::string text = std::to_string(file.seen) + "\r\n" + (file.lastAtBottom ? "1" : "0") +
-                           "\r\n" + (file.autoOpen ? "1" : "0") + "\r\n";
-  return storage::ReplaceFile(sharedFolder / kChatFileName, text);
+  return storage::ReplaceFile(sharedFolder / kChatFileName, FormatChatFile(file));
 }
 
 std::int32_t ReadNewsFile(const std::filesystem::path& sharedFolder) {
-  const std::vector<std::string> lines = Lines(sharedFolder / kNewsFileName);
-  return lines.empty() ? 0 : Number(lines[0]).value_or(0);
+  return ParseNewsFile(Contents(sharedFolder / kNewsFileName));
 }
 
 storage::WriteResult WriteNewsFile(const std::filesystem::path& sharedFolder, std::int32_t seen) {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "storage/atomic_write.h"
@@ -20,6 +22,13 @@ struct ChatFile {
   bool lastAtBottom = false;
   bool autoOpen = false;
 };
+
+// The file's text (LF or CR LF lines): nothing when its first line is no number. A second
+// or third line that is not "1" counts as off.
+std::optional<ChatFile> ParseChatFile(std::string_view text);
+std::string FormatChatFile(const ChatFile& file);
+// The news file's text: its first line's number, 0 when it is none.
+std::int32_t ParseNewsFile(std::string_view text);
 
 // The file's values; a missing file, or one whose first line is no number, is written anew
 // with the defaults ("1", "0", "0"), which are returned.
