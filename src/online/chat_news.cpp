@@ -59,7 +59,8 @@ storage::WriteResult ChatNews::WriteChatFile() {
 
 storage::WriteResult ChatNews::NewsOpened() {
   newsPending = false;
-  return WriteNewsFile(shared_, latestNews);
+  // A page that could not be read counts 0: what was seen before stays seen.
+  return WriteNewsFile(shared_, std::max(latestNews, ReadNewsFile(shared_)));
 }
 
 void ChatNews::ChatClosed() { lastChatSeen = std::max(lastChatSeen, newestChat); }

@@ -49,7 +49,7 @@ class ChatNews {
 
   // The chat file from what is known now: the seen number never goes back.
   storage::WriteResult WriteChatFile();
-  // The news page opened: its number counts as seen.
+  // The news page opened: its number counts as seen (a lower one never replaces the seen).
   storage::WriteResult NewsOpened();
   // The chat window closed: every message read counts as seen.
   void ChatClosed();

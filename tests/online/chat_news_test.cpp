@@ -133,6 +133,7 @@ TEST(ChatNewsDeadClub, FindsNothingNewForgetsNothingSeenAndCannotSend) {
   EXPECT_FALSE(chat.SendChatMessage("hi", {"Anna", "Omsk", "1-001", 'W'}, "stamp"));
   ASSERT_TRUE(chat.WriteChatFile().ok);
   EXPECT_EQ(ReadChatFile(shared.path().toStdString()).seen, 40);
+  ASSERT_TRUE(chat.NewsOpened().ok);
   EXPECT_EQ(ReadNewsFile(shared.path().toStdString()), 7);
 }
 

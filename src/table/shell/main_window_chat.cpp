@@ -112,8 +112,10 @@ void TForm1::StartChatChecks() {
 
 void TForm1::CheckChatAndNews() {
   chat_->newsPending = chat_->CheckNews();
+  const bool known = chat_->chatPending;
   chat_->chatPending = chat_->CheckChat();
   ShowSigns();
+  if (chat_->chatPending && !known) PlayWaveResource("WToMenK", false);
 }
 
 void TForm1::OnTimerNews() {
