@@ -190,6 +190,7 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   QLabel* ImNews = nullptr;
   QAction* chatItem_ = nullptr;
   bool chatOpen_ = false;
+  bool chatChecking_ = false;  // a check of the chat or the news waits for its reply
   // Timer1 on the menu: the time of day at every tick, the information panel once a minute.
   void RefreshMenu();
   // The information panel of a minute with its figure from the club's service.

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -111,22 +112,31 @@ void TForm1::StartChatChecks() {
 }
 
 void TForm1::CheckChatAndNews() {
+  // A check lets events run while it waits: one that shows the menu again starts no second.
+  if (chatChecking_) return;
+  chatChecking_ = true;
   chat_->newsPending = chat_->CheckNews();
   const bool known = chat_->chatPending;
   chat_->chatPending = chat_->CheckChat();
+  chatChecking_ = false;
   ShowSigns();
   if (chat_->chatPending && !known) PlayWaveResource("WToMenK", false);
 }
 
 void TForm1::OnTimerNews() {
-  // A check waits for its reply with the events running: not inside an engine step.
-  if (door_.StepRunning()) return;
+  // A check waits for its reply with the events running: not inside an engine step, nor
+  // inside another check.
+  if (door_.StepRunning() || chatChecking_) return;
+  const QScopedValueRollback checking(chatChecking_, true);
   ++newsTicks_;
   if (screen_ == Screen::kMenu && !chat_->newsPending && newsTicks_ % kNewsTicks == 0) {
     chat_->newsPending = chat_->CheckNews();
     if (chat_->newsPending) ShowSigns();
   }
-  if (chat_->chatPending || newsTicks_ % kChatTicks != 0 || !chat_->CheckChat()) return;
+  // The open chat window shows the messages itself and keeps the chat file.
+  if (chat_->chatPending || chatOpen_ || newsTicks_ % kChatTicks != 0 || !chat_->CheckChat()) {
+    return;
+  }
   chat_->chatPending = true;
   ShowSigns();
   PlayWaveResource("WToMenK", false);
