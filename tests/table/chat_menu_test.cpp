@@ -58,7 +58,8 @@ class ChatMenu : public ::testing::Test {
   void Post(const char* nick, const char* text) {
     online::WebExchange web;
     online::ClubService club("http://127.0.0.1:" + std::to_string(server_->Port()), web);
-    online::ChatNews poster(QDir::tempPath().toStdString(), club, "");
+    QTemporaryDir own;
+    online::ChatNews poster(own.path().toStdString(), club, "");
     ASSERT_TRUE(poster.SendChatMessage(online::ChatWireText(text), {nick, "Omsk", "1-001", 'M'},
                                        "12:00_12.12.2026_Klondar-Duo"));
   }
@@ -170,7 +171,7 @@ TEST_F(ChatMenu, TheLargeMenuShowsThePanelWithBothSigns) {
 }
 
 TEST_F(ChatMenu, AChatTheClubSwitchedOffIsOnlyAnnounced) {
-  Start({"--chat-paused", "yes"});
+  Start({"--chat-paused", "yes", "--chat-pause", "0"});
   auto window = OpenClubWindow(Game(), 3);
   ASSERT_TRUE(window);
   window->StartOnline();
@@ -184,6 +185,12 @@ TEST_F(ChatMenu, AChatTheClubSwitchedOffIsOnlyAnnounced) {
   ASSERT_TRUE(WaitFor([&] { return notice.Answered() == 1; }, 5000));
   EXPECT_EQ(told, "Chat is temporarily unavailable!");
   EXPECT_EQ(chat.Answered(), 0);
+  // Nor does a new message raise the sign of a chat that cannot be opened.
+  Post("Boris", "hello");
+  Post("Boris", "anybody?");
+  Tick(*window, 90);
+  EXPECT_FALSE(window->ChatAndNews().chatPending);
+  EXPECT_FALSE(Sign(*window, "RxGIFAnChat")->isVisible());
 }
 
 TEST_F(ChatMenu, DuringAGameANewMessageOpensTheChatWhenAsked) {

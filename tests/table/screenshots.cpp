@@ -66,12 +66,21 @@ bool ShootChat(TForm1& window, const QString& dir, const QString& suffix) {
   return SavePicture(shot, dir + "/chat-" + suffix + ".png");
 }
 
+// A program folder of its own: what the game keeps beside it (the chat's and the radio's
+// files in the folder above) stays in the temporary folder.
+std::filesystem::path ProgramFolder(const QTemporaryDir& home) {
+  const std::filesystem::path folder = std::filesystem::path(home.path().toStdString()) / "game";
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
 bool ShootSize(WindowSize size, const QString& dir, const QString& suffix) {
   TableOptions options;
   options.windowSize = size;
   options.sounds = false;
   options.flightSpeed = 5;
-  TForm1 window(options, QDir::tempPath().toStdString(), 21);
+  QTemporaryDir home;
+  TForm1 window(options, ProgramFolder(home), 21);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return false;
   QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(200, 200));
@@ -100,7 +109,8 @@ bool ShootFailedContract(int language, const QString& dir, const QString& suffix
   TableOptions options;
   options.sounds = false;
   options.flightSpeed = 5;
-  TForm1 window(options, QDir::tempPath().toStdString(), 6);
+  QTemporaryDir home;
+  TForm1 window(options, ProgramFolder(home), 6);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return false;
   QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(200, 200));

@@ -117,7 +117,8 @@ void TForm1::CheckChatAndNews() {
   chatChecking_ = true;
   chat_->newsPending = chat_->CheckNews();
   const bool known = chat_->chatPending;
-  chat_->chatPending = chat_->CheckChat();
+  // A chat the club switched off raises no sign: it could not be opened.
+  chat_->chatPending = online_->Club().ChatAvailable() && chat_->CheckChat();
   chatChecking_ = false;
   ShowSigns();
   if (chat_->chatPending && !known) PlayWaveResource("WToMenK", false);
@@ -134,7 +135,8 @@ void TForm1::OnTimerNews() {
     if (chat_->newsPending) ShowSigns();
   }
   // The open chat window shows the messages itself and keeps the chat file.
-  if (chat_->chatPending || chatOpen_ || newsTicks_ % kChatTicks != 0 || !chat_->CheckChat()) {
+  if (chat_->chatPending || chatOpen_ || !online_->Club().ChatAvailable() ||
+      newsTicks_ % kChatTicks != 0 || !chat_->CheckChat()) {
     return;
   }
   chat_->chatPending = true;
