@@ -142,6 +142,24 @@ TEST_F(ChatWindowTest, TwoPlayersWriteAndEachSeesTheOthersMessageAsNew) {
   EXPECT_TRUE(boris.chat.chatLastAtBottom);
 }
 
+TEST_F(ChatWindowTest, TheRefreshPictureReadsAgainAndComesBackWithTheTick) {
+  Player anna(Club(), "Anna", "Omsk", 'W');
+  Player boris(Club(), "Boris", "Omsk", 'M');
+  auto annas = anna.Window();
+  annas->show();
+  auto borisWindow = boris.Window();
+  ASSERT_TRUE(Write(*borisWindow, "news from Boris"));
+  EXPECT_TRUE(annas->Bands()->empty()) << "read when shown";
+  auto* refresh = annas->findChild<QLabel*>("ImRefresh");
+  ASSERT_TRUE(refresh->isVisible());
+  QTest::mouseClick(refresh, Qt::LeftButton);
+  EXPECT_FALSE(refresh->isVisible());
+  ASSERT_EQ(annas->Bands()->size(), 1u);
+  EXPECT_EQ(online::ShownChatText(annas->Bands()->front().message.R10), "news from Boris");
+  annas->OnTimerChat();
+  EXPECT_TRUE(refresh->isVisible());
+}
+
 TEST_F(ChatWindowTest, TheLineNeedsAPassportThatPassesAtLeastYellow) {
   Player player(Club(), "Anna", "Omsk", 'W');
   const struct {
