@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include "online/club_address.h"
@@ -49,6 +50,48 @@ TEST(WebExchange, ADeadOrSilentServiceIsAFailureNotAHang) {
     deadPort = probe.serverPort();
   }
   EXPECT_FALSE(ReadOutsideAddress(web, "http://127.0.0.1:" + std::to_string(deadPort)));
+}
+
+// Answers every request with one small page and keeps what each request said.
+class RecordingPageServer {
+ public:
+  RecordingPageServer() {
+    listening_ = server_.listen(QHostAddress::LocalHost, 0);
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+      QTcpSocket* socket = server_.nextPendingConnection();
+      QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
+        request_ += socket->readAll();
+        if (!request_.contains("\r\n\r\n")) return;
+        requests << request_;
+        request_.clear();
+        socket->write(
+            "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
+            "Content-Length: 22\r\nConnection: close\r\n\r\n<!-- VelNews00005 --> ");
+        socket->disconnectFromHost();
+      });
+    });
+  }
+  bool Listening() const { return listening_; }
+  QString Url() const { return "http://127.0.0.1:" + QString::number(server_.serverPort()); }
+  QList<QByteArray> requests;
+
+ private:
+  QTcpServer server_;
+  QByteArray request_;
+  bool listening_ = false;
+};
+
+TEST(WebExchange, APublicPageIsFetchedWithoutTheGamesUserAgent) {
+  RecordingPageServer pages;
+  ASSERT_TRUE(pages.Listening());
+  WebExchange web;
+  EXPECT_EQ(web.GetPage(pages.Url() + "/news").value_or("-"), "<!-- VelNews00005 --> ");
+  ASSERT_TRUE(web.Post(pages.Url() + "/stats", "gid=37"));
+  ASSERT_EQ(pages.requests.size(), 2);
+  EXPECT_TRUE(pages.requests[0].startsWith("GET /news "));
+  EXPECT_FALSE(pages.requests[0].contains(kUserAgent)) << pages.requests[0].toStdString();
+  EXPECT_TRUE(pages.requests[1].contains(QByteArray("User-Agent: ") + kUserAgent))
+      << pages.requests[1].toStdString();
 }
 
 }  // namespace
