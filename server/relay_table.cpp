@@ -95,9 +95,9 @@ void RelayTable::Block(QTcpSocket* socket, const std::string& block) {
     log_(QString("table %1: seat 1 reports %2%3")
              .arg(table_)
              .arg(QByteArray(message.data(), static_cast<qsizetype>(message.size())))
-             .arg(report && playing_ && !reported_ ? "" : ", refused"));
-    // One report a game.
-    if (report && playing_ && !reported_) {
+             .arg(report && dealt_ && !reported_ ? "" : ", refused"));
+    // One report a game; seat 2 may have left already, the game over on its side.
+    if (report && dealt_ && !reported_) {
       reported_ = true;
       emit GameReported(table_, report->first, report->second);
     }
@@ -120,6 +120,7 @@ void RelayTable::Announce(QTcpSocket* socket, int seat) {
            .arg(socket->peerAddress().toString()));
   if (seats_[1] != nullptr && seats_[2] != nullptr) {
     playing_ = true;
+    dealt_ = true;
     reported_ = false;
     Deal();
   }
@@ -147,6 +148,7 @@ void RelayTable::Leave(QTcpSocket* socket, bool told) {
   socket->deleteLater();
   if (seat == 0) return;
   seats_[seat] = nullptr;
+  if (seat == 1) dealt_ = false;
   log_(QString("table %1: seat %2 left").arg(table_).arg(seat));
   emit SeatChanged(table_, seat, false);
   if (playing_) Tell(3 - seat, "a");

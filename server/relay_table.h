@@ -69,6 +69,7 @@ class RelayTable : public QObject {
   std::vector<Reader> readers_;
   std::array<QTcpSocket*, 3> seats_{};  // [1], [2]
   bool playing_ = false;
+  bool dealt_ = false;     // a game began and seat 1, who reports it, is still there
   bool reported_ = false;  // seat 1 has told the end of this game
 };
 

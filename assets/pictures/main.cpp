@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
                   pictures::MakeTablePictures() && pictures::MakeWindowPictures(deck) &&
                   pictures::MakeMenuPictures() && pictures::MakeAuxWindowPictures() &&
                   pictures::MakeRadioPanelPictures() && pictures::MakeAccountPictures() &&
-                  pictures::MakeChatPictures();
+                  pictures::MakeChatPictures() && pictures::MakeTournamentPictures();
   if (!ok) {
     std::fprintf(stderr, "make_pictures: failed (deck %s)\n", argv[2]);
     return 1;

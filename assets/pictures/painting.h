@@ -36,5 +36,6 @@ bool MakeAuxWindowPictures();
 bool MakeRadioPanelPictures();
 bool MakeAccountPictures();
 bool MakeChatPictures();
+bool MakeTournamentPictures();
 
 }  // namespace pictures

@@ -142,6 +142,10 @@ const std::vector<Recipe>& Recipes() {
          return s;
        }},
       {"WFiBads", [] { return Arpeggio({12, 10, 7, 3, 0, -5}, 0.22, 0.9, 3.0); }},
+      // The tournament's move clock: a soft tick while there is time, a sharper one in the
+      // last seven seconds.
+      {"STimerA", [] { return Tap(0.05, 70.0, 0.25, 11u); }},
+      {"STimerB", [] { return Tone(Note(15), 0.07, 0.03); }},
       {"WOpenFo",
        [] {
          Samples s = Tap(0.12, 30.0, 0.15, 11u);

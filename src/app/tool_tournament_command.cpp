@@ -72,7 +72,7 @@ int TournamentCommand(int argc, char** argv) {
   if (!before) return Failure("cannot read the tournament record of " + nick);
   online::TVelClient record;
   record.Nick = nick;
-  record.Score = std::max(before->Score, 0);
+  record.Score = before->Score;
   record.Kon = before->Kon;
   record.Rating = before->Rating;
   record.Country = user.Country1;
@@ -105,7 +105,7 @@ int TournamentCommand(int argc, char** argv) {
 
   // The relay hands seat 1's report to the service as the game ends; give it a moment.
   std::optional<online::TourRating> after;
-  for (int attempt = 0; attempt < 30; ++attempt) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
     after = club.ReadTourRating(nick);
     if (after && after->Kon != before->Kon) break;
     QThread::msleep(100);

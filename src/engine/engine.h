@@ -57,6 +57,7 @@ class Engine {
   GameState& State() { return state_; }
   const GameState& State() const { return state_; }
   GameModes& Modes() { return modes_; }
+  const GameModes& Modes() const { return modes_; }
   TableSettings& Settings() { return settings_; }
   void SetPeer(PeerLink* peer) { peer_ = peer; }
   void SetPlayerNames(const std::string& player1, const std::string& player2);
@@ -121,6 +122,10 @@ class Engine {
   void LeaveFinishedGame();
   // Seat 1 of a tournament game asks the relay for the next deal, once.
   void AskForNextDeal();
+  // A tournament game ends before its last deal (a player left, a clock ran out, the relay
+  // was lost): finished as it stands, left with the second button; `phaseAfter` is
+  // kGameOver or kHalted.
+  void StopGameEarly(std::uint8_t phaseAfter);
 
  private:
   bool MirroredDeck() const {

@@ -41,12 +41,13 @@ void Engine::ScoreDeal() {
     if (modes_.tournamentMode && modes_.tournamentSide == 1) view_.Pause(1000);
     SetButton(ActionButton::kButton7, words::kNextRound, Paces());
   } else {
+    // Seat 1 reports the end at once: the other seat may leave the relay any moment now.
+    if (modes_.tournamentMode && modes_.tournamentSide == 1 && peer_ != nullptr) {
+      peer_->ReportGameEnd(s.gamePoints[2] - s.gamePoints[1], s.gamePoints[1] - s.gamePoints[2]);
+    }
     if (modes_.duelMode || modes_.tournamentMode) {
       s.gameFinished = 1;
       view_.Pause(1200);
-    }
-    if (modes_.tournamentMode && modes_.tournamentSide == 1 && peer_ != nullptr) {
-      peer_->ReportGameEnd(s.gamePoints[2] - s.gamePoints[1], s.gamePoints[1] - s.gamePoints[2]);
     }
     SetButton(ActionButton::kButton7, words::kToSumUpOfGame, true);
     s.phase = phase::kGameOver;
@@ -69,6 +70,15 @@ void Engine::SumUpGame() {
   if (b - a > 0) view_.PlayWaveResource(sounds::kGameWon, false);
   if (b - a < 0) view_.PlayWaveResource(sounds::kGameLost, false);
   s.gameFinished = 1;
+  DisableButton(ActionButton::kButton7);
+  SetButton(ActionButton::kButton8, words::kExitToMenu, true);
+}
+
+void Engine::StopGameEarly(std::uint8_t phaseAfter) {
+  GameState& s = state_;
+  s.gameFinished = 1;
+  s.gameSummarised = 1;
+  s.phase = phaseAfter;
   DisableButton(ActionButton::kButton7);
   SetButton(ActionButton::kButton8, words::kExitToMenu, true);
 }

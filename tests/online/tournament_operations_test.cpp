@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "online/tournament_seats.h"
+
 namespace klondar::online {
 namespace {
 
@@ -66,6 +68,53 @@ TEST(TournamentOperations, RecordsTopTenAndPlaces) {
   EXPECT_FALSE(ReadTourTopTenReply("error"));
   EXPECT_EQ(ReadTourPlaceBody('k', 4), "placek37=0&kon1=4");
   EXPECT_EQ(ReadTourPlaceBody('s', -20), "places37=0&score1=-20");
+}
+
+TEST(TournamentSeats, ButtonsFollowWhoSitsWhereAndWhatThePlayerHolds) {
+  TVelTable empty, waiting;
+  waiting.seats[0].Nick = "Anna";
+  waiting.seats[0].Score = 120;
+  TVelTable full = waiting;
+  full.seats[1].Nick = "Boris";
+  full.seats[1].Score = -40;
+  const HeldSeat none, ownSeat1{3, 1}, elsewhere{5, 1};
+  const struct {
+    const TVelTable* table;
+    int seat;
+    HeldSeat held;
+    bool serverOn;
+    SeatCaption caption;
+    std::string occupant;
+    bool enabled;
+  } cases[] = {
+      {&empty, 1, none, true, SeatCaption::kTakePlace, "", true},
+      {&empty, 2, none, true, SeatCaption::kFree, "", false},
+      {&waiting, 1, none, true, SeatCaption::kOccupied, "Anna : 120", false},
+      {&waiting, 2, none, true, SeatCaption::kTakePlace, "", true},
+      {&waiting, 1, ownSeat1, true, SeatCaption::kLogOff, "", true},
+      {&waiting, 2, ownSeat1, true, SeatCaption::kTakePlace, "", false},
+      {&empty, 1, elsewhere, true, SeatCaption::kTakePlace, "", false},
+      {&full, 2, none, true, SeatCaption::kOccupied, "Boris : -40", false},
+      {&waiting, 1, ownSeat1, false, SeatCaption::kServerOff, "", false},
+  };
+  for (const auto& c : cases) {
+    const SeatButton b = SeatButtonFor(*c.table, 3, c.seat, c.held, c.serverOn);
+    EXPECT_EQ(b.caption, c.caption) << c.seat << " " << c.occupant;
+    EXPECT_EQ(b.occupant, c.occupant);
+    EXPECT_EQ(b.enabled, c.enabled) << c.seat << " " << c.occupant;
+  }
+
+  TVelClient one, own;
+  one.IP = own.IP = "5.6.7.8";
+  EXPECT_TRUE(SameAddressRefused(one, own, "10.0.0.5", false));
+  EXPECT_FALSE(SameAddressRefused(one, own, "127.0.0.1", false));
+  EXPECT_FALSE(SameAddressRefused(one, own, "10.0.0.5", true));
+  own.IP = "5.6.7.9";
+  EXPECT_FALSE(SameAddressRefused(one, own, "10.0.0.5", false));
+
+  EXPECT_EQ(WelcomeFontHeight(39), 28);
+  EXPECT_EQ(WelcomeFontHeight(40), 24);
+  EXPECT_EQ(WelcomeFontHeight(55), 20);
 }
 
 }  // namespace

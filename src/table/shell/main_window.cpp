@@ -104,6 +104,7 @@ void TForm1::CreateControls() {
   connect(BAbout, &QPushButton::clicked, this, &TForm1::OpenAbout);
 
   CreateOnlineControls();
+  CreateTournamentControls();
 
   RxGIFAn1 = new GifPlayer("RxGIFAn1", this);
   RxGIFAn1->SetAnimation("GifMenu1");
@@ -214,6 +215,7 @@ void TForm1::ApplyWindowSize() {
   Button8->setGeometry(layout_.button8);
   menuLayout_ = LayoutMenu(geometry_);
   PlaceOnlineControls();
+  PlaceTournamentControls();
   Button6->setGeometry(menuLayout_.newPlayer);
   // "Options" between "New Player" and "Exit".
   Button10->setGeometry(menuLayout_.exit);
@@ -242,7 +244,8 @@ void TForm1::ShowMenuScreen() {
   ForgetDuel();
   HideTableControls();
   exitToMenu_->setEnabled(false);
-  for (TVelCardsButton* b : {Button6, Button10, Button11, BHelp, BAbout}) b->show();
+  for (TVelCardsButton* b : {Button6, Button10, Button11, BHelp, BAbout, ImTR}) b->show();
+  ImTR->setText(Text(Word::kOnlineTournament));
   ShowAccountButton();
   ShowClubList();
   ShowMenuAnimations();
@@ -312,7 +315,7 @@ void TForm1::NewPlayer() {
 
 void TForm1::StartGame(const QString& playerName) {
   screen_ = Screen::kTable;
-  for (TVelCardsButton* b : {Button6, Button10, Button11, BHelp, BAbout, ImAc}) b->hide();
+  for (TVelCardsButton* b : {Button6, Button10, Button11, BHelp, BAbout, ImAc, ImTR}) b->hide();
   for (GifPlayer* player : {RxGIFAn1, RxGIFAn2}) {
     player->Stop();
     player->hide();
@@ -326,13 +329,15 @@ void TForm1::StartGame(const QString& playerName) {
   settings_.playerName = playerName.toStdString();
   cards_.Load(geometry_, QDate::currentDate());
   const bool duel = duel_ && duel_->Joined();
-  engine_.SetPlayerNames(duel ? peerName_.toStdString() : std::string(words::kComputerName),
-                         playerName.toStdString());
-  computer_.SetLevel(!duel && settings_.expertComputer ? OpponentLevel::kExpert
-                                                       : OpponentLevel::kStandard);
+  const bool tournament = relay_ != nullptr;
+  engine_.SetPlayerNames(
+      duel || tournament ? peerName_.toStdString() : std::string(words::kComputerName),
+      playerName.toStdString());
+  computer_.SetLevel(!duel && !tournament && settings_.expertComputer ? OpponentLevel::kExpert
+                                                                      : OpponentLevel::kStandard);
   clubMenu_->Hide();
   PlayerRecord record;
-  if (club_ && club_->Seated()) {
+  if (club_ && club_->Seated() && !tournament) {
     record = {club_->Seated()->member.games, club_->Seated()->member.runningTotal};
   }
   // A rated game counts the account's games and cycle as the club read them at its start.
@@ -348,6 +353,10 @@ void TForm1::StartGame(const QString& playerName) {
   update();
   if (duel) {
     BeginDuelGame();
+    return;
+  }
+  if (tournament) {
+    BeginTournamentGame();
     return;
   }
   Step(InputKind::kButton, [this] { engine_.StartDeal(false); });
@@ -382,12 +391,18 @@ void TForm1::Step(InputKind kind, const std::function<void()>& step) {
     cardStep_ = kind == InputKind::kClick;
     step();
     cardStep_ = false;
+    if (kind != InputKind::kTick) FollowTurn();
     // The step's pauses and flights hold the player's clicks and keys back; they reach the
     // window now, while the step still counts as running, and are dropped: they were aimed
     // at what the screen showed then.
     QApplication::processEvents();
     // Leaving a finished game clears the table: back to the menu.
-    if (screen_ == Screen::kTable && state_.tableActive == 0) ShowMenuScreen();
+    if (screen_ == Screen::kTable && state_.tableActive == 0) {
+      ShowMenuScreen();
+      if (std::exchange(lobbyAfterGame_, false)) {
+        QTimer::singleShot(0, this, &TForm1::OpenTournament);
+      }
+    }
   });
 }
 
@@ -435,7 +450,7 @@ void TForm1::paintEvent(QPaintEvent* event) {
       PaintMenu(p, geometry_, menuLayout_, menuLook_, pictures_);
       break;
     case Screen::kTable: {
-      const TableLook look{geometry_, layout_, cards_, pictures_, false};
+      const TableLook look{geometry_, layout_, cards_, pictures_, InTournament()};
       PaintTable(p, scene_, look);
       break;
     }

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -15,6 +16,8 @@
 #include "club/club_desk.h"
 #include "duel/duel_connection.h"
 #include "duel/duel_link.h"
+#include "duel/move_clock.h"
+#include "duel/relay_connection.h"
 #include "engine/engine.h"
 #include "engine/game_flow.h"
 #include "engine/input_door.h"
@@ -51,6 +54,7 @@ namespace klondar::table {
 
 class TVelCardsButton;
 class TFormWelcome;
+class TFormTour;
 class ClubMenu;
 class GifPlayer;
 
@@ -98,7 +102,9 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   online::ChatNews& ChatAndNews() { return *chat_; }
 
   // A duel is being played: the connection is up and the table belongs to it.
-  bool InDuel() const { return dispatcher_ != nullptr; }
+  bool InDuel() const { return dispatcher_ != nullptr && !InTournament(); }
+  // A tournament game through the relay is being played.
+  bool InTournament() const;
 
   // TableView.
   void DrawHand(int player, bool faceUp) override;
@@ -281,6 +287,32 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   void SendChat();
   void ShowChatLine(int colourIndex, const QString& text);
   void PlaceDuelControls();
+  // The tournament side of the window (main_window_tournament.cpp): the menu's button opens
+  // the lobby, a taken seat opens the relay connection, the relay's first deal closes the
+  // lobby and starts the game; the move clocks; the early ends; the lobby again after it.
+  void CreateTournamentControls();
+  void PlaceTournamentControls();
+  void OpenTournament();
+  void OpenTournamentTopTen();
+  void OpenRelay(int table, int seat, const QString& host, quint16 port);
+  void CloseRelay();
+  void FromRelay(const duel::RelayIncoming& block);
+  // The players as the lobby seats them, and the table.
+  void StartTournamentGame();
+  void BeginTournamentGame();
+  // After a step: the clock of whoever is to move now, started again when the game moved.
+  void FollowTurn();
+  void ShowMoveClocks();
+  void MoveClockTick();
+  // The game ends before its last deal; the notice says how.
+  void HaltTournamentGame(const QString& notice, const QString& second);
+  void OwnTimeIsUp();
+  void CloseSuitDialog();
+  void OpponentGone(bool left);
+  void RelayLost();
+  // Leaving a finished tournament game: the service's new figures into the history, and the
+  // lobby again.
+  void RecordTournamentGameEnd();
   // Runs one engine step to its end through the door: a click, key or tick that arrives
   // meanwhile is dropped, a close request waits for the step.
   void Step(InputKind kind, const std::function<void()>& step);
@@ -352,7 +384,7 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   std::unique_ptr<online::OnlineSession> online_;
 
   std::unique_ptr<duel::DuelConnection> duel_;
-  std::unique_ptr<duel::DuelPeerLink> duelLink_;
+  std::unique_ptr<PeerLink> duelLink_;
   std::unique_ptr<duel::DuelDispatcher> dispatcher_;
   duel::Side duelSide_ = duel::Side::kServer;
   QString peerName_;
@@ -362,6 +394,20 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   TVelCardsButton* BitBtn1 = nullptr;  // its send button
   SecretBuffer typedOnSend_;
   bool peerHandShown_ = false;
+
+  TVelCardsButton* ImTR = nullptr;  // the online tournament
+  QTimer* TimerTimer = nullptr;     // the move clock's second
+  TFormTour* lobby_ = nullptr;      // while the lobby is open
+  std::unique_ptr<duel::RelayConnection> relay_;
+  duel::MoveClock moveClock_;
+  std::array<int, 6> turnProgress_{};
+  // 0 none, 1 the relay connection is being made, 2 announced, 10 the game has ended.
+  int tournamentStatus_ = 0;
+  int tournamentSide_ = 0;
+  int tournamentTable_ = 0;
+  bool relayError_ = false;      // the relay connection failed; the lobby says so
+  bool lobbyAfterGame_ = false;  // a tournament game was left: the lobby opens again
+  online::TVelClient tourRecordAtOpen_;
 
   InputDoor door_;
   bool closeConfirmed_ = false;

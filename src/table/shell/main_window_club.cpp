@@ -133,6 +133,10 @@ void TForm1::FinishedGameLeft(const GameLeft& fact) { RecordGameEnd(fact.player2
 void TForm1::RecordGameEnd(std::int32_t result) {
   generalScore_->setEnabled(false);
   changeName_->setEnabled(false);
+  if (InTournament()) {
+    RecordTournamentGameEnd();
+    return;
+  }
   if (online_->accountState == online::AccountState::kRated && !InDuel()) {
     RecordRatedGameEnd(result);
     return;

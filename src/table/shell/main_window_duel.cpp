@@ -43,7 +43,8 @@ void TForm1::PlaceDuelControls() {
   Edit1->setFont(TableFont(ChatFontPixels(geometry_), false));
   // The line is drawn like the chat log above it, and typed in the colour its text will
   // take there; switched off, it fades into the cloth as the table's buttons do.
-  const QString ink = ChatPanel::Colour(static_cast<int>(duelSide_)).name();
+  const QString ink =
+      ChatPanel::Colour(relay_ ? tournamentSide_ : static_cast<int>(duelSide_)).name();
   Edit1->setStyleSheet(
       QStringLiteral(
           "QLineEdit { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #fbf7eb,"
@@ -197,7 +198,9 @@ void TForm1::ApplyPeerMessage(const duel::Incoming& message) {
       if (std::holds_alternative<duel::DealMessage>(message)) EnableChat(true);
       break;
     case duel::Dispatched::kChat:
-      ShowChatLine(static_cast<int>(duelSide_), QString::fromStdString(result.text));
+      // A duel colours every line by the local side, a tournament by the sender's seat.
+      ShowChatLine(InTournament() ? 3 - tournamentSide_ : static_cast<int>(duelSide_),
+                   QString::fromStdString(result.text));
       PlayWaveResource("WToMenK", false);
       break;
     case duel::Dispatched::kPeerName:
@@ -242,6 +245,7 @@ void TForm1::DuelBroken(const QString& why) {
 }
 
 void TForm1::CloseDuel() {
+  CloseRelay();
   if (!duel_) return;
   duel_->Close();
   // The connection may be the one whose handler is running: it goes when the handler is done.
@@ -267,9 +271,14 @@ void TForm1::EnableChat(bool on) {
 
 void TForm1::SendChat() {
   const QString text = Edit1->text();
-  if (text.isEmpty() || !duel_ || !BitBtn1->isEnabled()) return;
-  duel_->Send(duel::FormatChat(text.toStdString()));
-  ShowChatLine(static_cast<int>(duelSide_), text);
+  if (text.isEmpty() || (!duel_ && !relay_) || !BitBtn1->isEnabled()) return;
+  if (relay_) {
+    relay_->Send(duel::FormatChat(text.toStdString()));
+    ShowChatLine(tournamentSide_, text);
+  } else {
+    duel_->Send(duel::FormatChat(text.toStdString()));
+    ShowChatLine(static_cast<int>(duelSide_), text);
+  }
   Edit1->clear();
 }
 

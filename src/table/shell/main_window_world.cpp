@@ -70,6 +70,16 @@ void TForm1::OpenWorldTopTen() {
   window.exec();
 }
 
+void TForm1::OpenTournamentTopTen() {
+  PlayWaveResource("WOpenFo", false);
+  WorldTopTenSources sources;
+  sources.passport = {settings_.passportNick, settings_.city};
+  sources.account = WorldIdentity{online_->user.Nick, online_->user.City};
+  TFormWorldTopTen window(online_->Club(), std::move(sources), WorldDesign(settings_), this);
+  window.ShowCategory(WorldCategory::kTournament);
+  window.exec();
+}
+
 void TForm1::SendCycleToWorld(std::int32_t total) {
   TFormTopTenSend window(online_->Club(), settings_, total, WorldDesign(settings_), this);
   window.exec();

@@ -55,6 +55,7 @@ MenuLayout LayoutMenu(const WindowGeometry& g) {
   // Row for row with the club list's buttons above them.
   m.help = g.Place({520, 223, 200, 29});
   m.about = g.Place({520, 254, 200, 29});
+  m.tournament = g.Place({520, 285, 200, 29});
   return m;
 }
 

@@ -29,6 +29,7 @@ struct MenuLayout {
   // "Help" and "About", in the right column below the club's buttons.
   QRect help;
   QRect about;
+  QRect tournament;  // ImTR, below "About"
 };
 
 MenuLayout LayoutMenu(const WindowGeometry& g);

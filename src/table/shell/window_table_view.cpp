@@ -180,7 +180,7 @@ QPoint TForm1::FlightPoint(TableSpot spot, CardCode card, bool source) const {
 QImage TForm1::RenderTable(const TableScene& scene) {
   QImage image(size(), QImage::Format_ARGB32_Premultiplied);
   QPainter p(&image);
-  const TableLook look{geometry_, layout_, cards_, pictures_, false};
+  const TableLook look{geometry_, layout_, cards_, pictures_, InTournament()};
   PaintTable(p, scene, look);
   return image;
 }
@@ -200,7 +200,7 @@ void TForm1::AnimateCardMove(TableSpot from, TableSpot to, CardCode card, bool e
   work_ = background;
   overlay_ = true;
   repaint();
-  const TableLook look{geometry_, layout_, cards_, pictures_, false};
+  const TableLook look{geometry_, layout_, cards_, pictures_, InTournament()};
   const QPixmap& picture = CardPicture(look, card, faceUp);
   SpriteFlight flight(background, work_, picture, *this);
   flight.Run(start, end, options_.flightSpeed, eraseAtEnd, pacer_);
