@@ -86,24 +86,67 @@ void RelayTable::Block(QTcpSocket* socket, const std::string& block) {
   if (message == "disA") {
     Leave(socket, true);
   } else if (message == "TOut") {
+    if (!playing_) return;
     Tell(other, "T");
-    playing_ = false;
+    Forfeit(seat, "ran out of time");
   } else if (message == "bnext" && seat == 1 && playing_) {
-    Deal();
+    if (referee_.MayDeal()) {
+      Deal();
+    } else {
+      Foul(seat, "asked for a deal while one is played");
+    }
   } else if (message.starts_with("o") && seat == 1) {
+    // The referee has the result already; the report is only checked against it.
     const std::optional<std::pair<int, int>> report = duel::ParseGameReport(message);
+    const std::optional<RelayReferee::Result> result = referee_.GameResult();
+    const bool agrees = report && result && report->first == result->first;
     log_(QString("table %1: seat 1 reports %2%3")
              .arg(table_)
              .arg(QByteArray(message.data(), static_cast<qsizetype>(message.size())))
-             .arg(report && dealt_ && !reported_ ? "" : ", refused"));
-    // One report a game; seat 2 may have left already, the game over on its side.
-    if (report && dealt_ && !reported_) {
-      reported_ = true;
-      emit GameReported(table_, report->first, report->second);
-    }
+             .arg(agrees ? "" : ", differs from the referee's, refused"));
   } else if (playing_) {
+    // Chat lines pass as they are; every game message is refereed before it goes on.
+    if (!message.starts_with('s')) {
+      if (const auto foul = referee_.Message(seat, std::string(message))) {
+        Foul(foul->seat, QString::fromStdString(foul->why));
+        return;
+      }
+    }
     Send(other, block);
+    if (const auto result = referee_.GameResult(); result && !recorded_) {
+      recorded_ = true;
+      log_(QString("table %1: game over, %2 : %3")
+               .arg(table_)
+               .arg(result->first)
+               .arg(result->second));
+      emit GameReported(table_, result->first, result->second);
+    }
   }
+}
+
+void RelayTable::Foul(int seat, const QString& why) {
+  log_(QString("table %1: seat %2 refused: %3").arg(table_).arg(seat).arg(why));
+  Tell(3 - seat, "a");
+  Forfeit(seat, "broke the rules");
+  if (QTcpSocket* offender = seats_[seat]) Drop(offender, "broke the rules");
+}
+
+void RelayTable::Forfeit(int seat, const QString& why) {
+  playing_ = false;
+  if (recorded_ || !referee_.Dealt() || referee_.GameResult()) return;
+  recorded_ = true;
+  // The other player wins, by the lead it had or at least by one point.
+  const int lead = seat == 1 ? -referee_.Lead() : referee_.Lead();
+  const int margin = std::max(lead, 1);
+  const int first = seat == 1 ? -margin : margin;
+  log_(QString("table %1: seat %2 %3, the game goes to seat %4, %5 : %6")
+           .arg(table_)
+           .arg(seat)
+           .arg(why)
+           .arg(3 - seat)
+           .arg(first)
+           .arg(-first));
+  emit GameReported(table_, first, -first);
 }
 
 void RelayTable::Announce(QTcpSocket* socket, int seat) {
@@ -120,8 +163,8 @@ void RelayTable::Announce(QTcpSocket* socket, int seat) {
            .arg(socket->peerAddress().toString()));
   if (seats_[1] != nullptr && seats_[2] != nullptr) {
     playing_ = true;
-    dealt_ = true;
-    reported_ = false;
+    recorded_ = false;
+    referee_ = RelayReferee{};
     Deal();
   }
 }
@@ -133,6 +176,7 @@ void RelayTable::Deal() {
   if (!deal) return;
   // The relay's deal is the duel's without the target and the options: those are fixed.
   const std::string block = deal->substr(0, duel::kRelayDealSize);
+  referee_.Deal(*duel::ParseRelayDeal(block).value);
   Send(1, block);
   Send(2, block);
 }
@@ -148,10 +192,12 @@ void RelayTable::Leave(QTcpSocket* socket, bool told) {
   socket->deleteLater();
   if (seat == 0) return;
   seats_[seat] = nullptr;
-  if (seat == 1) dealt_ = false;
   log_(QString("table %1: seat %2 left").arg(table_).arg(seat));
   emit SeatChanged(table_, seat, false);
-  if (playing_) Tell(3 - seat, "a");
+  if (playing_) {
+    Tell(3 - seat, "a");
+    Forfeit(seat, "left");
+  }
   playing_ = false;
 }
 

@@ -1,8 +1,11 @@
 // One table of the tournament relay: a listening port with a seat for each of two players.
 // A player announces its seat with the framed block "connect" + seat; once both seats are
 // there the relay deals, and from then on every 20-character block of one seat goes to the
-// other unchanged. The relay speaks itself only to say that the other player left ("a") or
-// ran out of time ("T"), and deals the next deal when seat 1 asks with "bnext".
+// other unchanged, once its referee has found the game message in it allowed. The relay
+// speaks itself only to say that the other player left ("a") or ran out of time ("T"), and
+// deals the next deal when seat 1 asks with "bnext". The referee's result of a finished
+// game is what the records get; a player who leaves, runs out of time or breaks the rules
+// loses the game.
 #pragma once
 
 #include <QHostAddress>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "engine/random_source.h"
+#include "relay_referee.h"
 
 class QTcpServer;
 class QTcpSocket;
@@ -56,6 +60,10 @@ class RelayTable : public QObject {
   void Announce(QTcpSocket* socket, int seat);
   void Deal();
   void Leave(QTcpSocket* socket, bool told);
+  // A message the rules refuse: the other seat is told the offender left, and wins.
+  void Foul(int seat, const QString& why);
+  // The seat leaves the game before its end; the other wins it.
+  void Forfeit(int seat, const QString& why);
   // The relay's own word to a seat, framed as the players frame theirs.
   void Tell(int seat, const char* message);
   void Send(int seat, const std::string& bytes);
@@ -69,8 +77,8 @@ class RelayTable : public QObject {
   std::vector<Reader> readers_;
   std::array<QTcpSocket*, 3> seats_{};  // [1], [2]
   bool playing_ = false;
-  bool dealt_ = false;     // a game began and seat 1, who reports it, is still there
-  bool reported_ = false;  // seat 1 has told the end of this game
+  bool recorded_ = false;  // this game's result has gone to the records
+  RelayReferee referee_;
 };
 
 }  // namespace klondar::server

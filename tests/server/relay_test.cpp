@@ -40,24 +40,31 @@ class RelayTest : public ServerTest {
   quint16 base_ = 0;
 };
 
-TEST_P(RelayTest, DealsToBothSeatsAndForwardsEveryBlock) {
+// The first deal is seat 2's to open: seat 1's messages are refereed as seat 2's program
+// would take them, and the relay's words are its own.
+TEST_P(RelayTest, ForwardsWhatTheRulesAllowAndStopsAFoul) {
   auto [one, two] = SitDown(3);
-  one->Say("t000");
-  EXPECT_EQ(two->Take(20), QByteArray::fromStdString(duel::FrameForRelay("t000", 1)));
-  two->Say("t100");
+  two->Say("t200");
   two->Say("sHello there");
-  EXPECT_EQ(one->Take(40), QByteArray::fromStdString(duel::FrameForRelay("t100", 2) +
+  EXPECT_EQ(one->Take(40), QByteArray::fromStdString(duel::FrameForRelay("t200", 2) +
                                                      duel::FrameForRelay("sHello there", 2)));
-  // Seat 1 asks for the next deal: a new one for both.
+  one->Say("t100");
+  EXPECT_EQ(two->Take(20), QByteArray::fromStdString(duel::FrameForRelay("t100", 1)));
+  // The cards are bought before any is played: seat 1's card now is a foul. Seat 2 hears
+  // that seat 1 left, and seat 1 is sent away.
+  one->Say("h100");
+  EXPECT_EQ(duel::RelayBlockMessage(two->Take(20).toStdString()), "a");
+  one->Await(1, 500);
+  EXPECT_NE(one->socket.state(), QAbstractSocket::ConnectedState);
+  EXPECT_TRUE(server_->Log().contains("seat 1 refused"));
+}
+
+TEST_P(RelayTest, TheNextDealOnlyOnceADealIsOver) {
+  auto [one, two] = SitDown(7);
+  // A new shuffle in the middle of a deal would let seat 1 deal itself better cards.
   one->Say("bnext");
-  const QByteArray next1 = one->Take(duel::kRelayDealSize);
-  EXPECT_EQ(next1, two->Take(duel::kRelayDealSize));
-  EXPECT_TRUE(next1.startsWith('b'));
-  // The result report is for the relay, not the other player.
-  one->Say("o  20 -20");
-  two->Say("h100");
-  EXPECT_EQ(one->Take(20), QByteArray::fromStdString(duel::FrameForRelay("h100", 2)));
-  EXPECT_TRUE(two->Await(1, 200).isEmpty());
+  EXPECT_EQ(duel::RelayBlockMessage(two->Take(20).toStdString()), "a");
+  EXPECT_TRUE(server_->Log().contains("asked for a deal while one is played"));
 }
 
 TEST_P(RelayTest, LeavingTimeOutsAndStrangers) {
@@ -89,9 +96,9 @@ TEST_P(RelayTest, LeavingTimeOutsAndStrangers) {
   stranger.socket.flush();
   stranger.Await(1, 500);
   EXPECT_NE(stranger.socket.state(), QAbstractSocket::ConnectedState);
-  one->Say("h100");
-  EXPECT_EQ(two->Take(20), QByteArray::fromStdString(duel::FrameForRelay("h100", 1)));
-  two->socket.write(QByteArray::fromStdString(duel::FrameForRelay("h200", 1)));
+  two->Say("t200");
+  EXPECT_EQ(one->Take(20), QByteArray::fromStdString(duel::FrameForRelay("t200", 2)));
+  two->socket.write(QByteArray::fromStdString(duel::FrameForRelay("t100", 1)));
   two->socket.flush();
   EXPECT_EQ(duel::RelayBlockMessage(one->Take(20).toStdString()), "a");
   EXPECT_TRUE(server_->Log().contains("spoke for another seat"));

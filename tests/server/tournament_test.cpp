@@ -79,7 +79,9 @@ TEST_P(TournamentTest, TheLobbyTakesSeatsInOrderAndGivesThemBack) {
   }
 }
 
-TEST_P(TournamentTest, AGameThroughTheRelayEntersBothRecords) {
+// A game that ends early goes to the player who stayed; a report that is not the referee's
+// changes nothing.
+TEST_P(TournamentTest, ARunOutClockLosesTheGameAndReportsAreCheckedByTheReferee) {
   ASSERT_EQ(Seat(2, 1, 1, "Anna", "Anna"), "ok");
   ASSERT_EQ(Seat(2, 2, 1, "Boris", "Boris"), "ok");
   {
@@ -89,21 +91,21 @@ TEST_P(TournamentTest, AGameThroughTheRelayEntersBothRecords) {
     one.Say("connect1");
     two.Say("connect2");
     ASSERT_EQ(one.Take(duel::kRelayDealSize).size(), duel::kRelayDealSize);
-    // A report that does not add up is no result; the right one is, once.
-    one.Say("o 120 120");
-    one.Say("o 120-120");
     one.Say("o 300-300");
+    two.Say("TOut");
+    one.Say("o 120-120");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_EQ(Post({"readrating37=0", "nick=anna"}), "$120 1 1516$");
-  EXPECT_EQ(Post({"readrating37=0", "nick=Boris"}), "$-120 1 1484$");
+  EXPECT_TRUE(server_->Log().contains("differs from the referee's, refused"));
+  // Nobody led yet: Anna wins by one point.
+  EXPECT_EQ(Post({"readrating37=0", "nick=anna"}), "$1 1 1516$");
+  EXPECT_EQ(Post({"readrating37=0", "nick=Boris"}), "$-1 1 1484$");
   EXPECT_EQ(Post({"readrating37=0", "nick=Nobody"}), "no");
-  EXPECT_EQ(Post({"top10s37=0", "nick=z"}),
-            "$1 Anna Omsk Russia W 120*$2 Boris Omsk Russia W -120*");
+  EXPECT_EQ(Post({"top10s37=0", "nick=z"}), "$1 Anna Omsk Russia W 1*$2 Boris Omsk Russia W -1*");
   EXPECT_EQ(Post({"top10r37=0", "nick=z"}).left(21), "$1 Anna Omsk Russia W");
   EXPECT_EQ(Post({"placer37=0", "rating1=1500"}), "$2");
-  EXPECT_EQ(Post({"places37=0", "score1=-120"}), "$2");
+  EXPECT_EQ(Post({"places37=0", "score1=-1"}), "$2");
   EXPECT_EQ(Post({"placek37=0", "kon1=1"}), "$1");
   // The players left the relay: their seats are free again.
   EXPECT_EQ(ReadSeat(2, 1), "$X 0 0 1500 X X X X$");
@@ -111,7 +113,7 @@ TEST_P(TournamentTest, AGameThroughTheRelayEntersBothRecords) {
 }
 
 // Two members' computers play a whole game at one table through klondar-tool, and the
-// service's records hold the result seat 1 reported, the same on both sides.
+// service's records hold the referee's result, which is what seat 1 reported.
 TEST_P(TournamentTest, KlondarToolPlaysAWholeGameAtATable) {
   const auto run = [&](const QString& nick, const QString& seed) {
     auto tool = std::make_unique<QProcess>();
@@ -147,6 +149,9 @@ TEST_P(TournamentTest, KlondarToolPlaysAWholeGameAtATable) {
   EXPECT_EQ(out[1].contains(" won\n"), score < 0) << out[1].toStdString();
   EXPECT_EQ(Post({"readrating37=0", "nick=Anna"}),
             QString("$%1 1 %2$").arg(score).arg(anna.captured(2)).toUtf8());
+  // The relay's referee followed every move and computed what seat 1 reported.
+  EXPECT_TRUE(server_->Log().contains("game over")) << server_->Log().toStdString();
+  EXPECT_FALSE(server_->Log().contains("refused")) << server_->Log().toStdString();
 }
 
 KLONDAR_ON_BOTH_STORES(TournamentTest);

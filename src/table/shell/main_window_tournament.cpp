@@ -184,8 +184,14 @@ void TForm1::FollowTurn() {
 }
 
 void TForm1::ShowMoveClocks() {
+  // Both clocks stand on the table while the game runs: the mover's counts down, the other
+  // shows the time its next move will have.
   for (int player = 1; player <= 2; ++player) {
-    ShowMoveTimer(player, moveClock_.Mover() == player ? moveClock_.Seconds() : -1);
+    int shown = -1;
+    if (moveClock_.Mover() != 0) {
+      shown = moveClock_.Mover() == player ? moveClock_.Seconds() : duel::MoveClock::kSeconds;
+    }
+    ShowMoveTimer(player, shown);
   }
 }
 
