@@ -136,6 +136,19 @@ int ClubDatabase::SchemaVersion() const {
 
 bool ClubDatabase::Migrate(QString* why) {
   QSqlDatabase db = Db();
+  // Servers sharing one PostgreSQL may start together: one migrates, the others wait for
+  // it and then find the schema current. The lock ends with the session at the latest.
+  if (postgres_ && !Exec(db, "SELECT pg_advisory_lock(1263289156)", why)) return false;
+  const bool migrated = MigrateLocked(why);
+  if (postgres_) {
+    QString ignored;
+    Exec(db, "SELECT pg_advisory_unlock(1263289156)", &ignored);
+  }
+  return migrated;
+}
+
+bool ClubDatabase::MigrateLocked(QString* why) {
+  QSqlDatabase db = Db();
   if (!Exec(db, "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)", why)) {
     return false;
   }

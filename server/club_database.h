@@ -27,6 +27,7 @@ class ClubDatabase {
   ClubDatabase(QString connection, bool postgres)
       : connection_(std::move(connection)), postgres_(postgres) {}
   bool Migrate(QString* why);
+  bool MigrateLocked(QString* why);
 
   QString connection_;
   bool postgres_ = false;
