@@ -199,5 +199,61 @@ TEST_F(TournamentGui, TheWindowsOwnClockRunningOutLosesTheGame) {
   EXPECT_TRUE(output.contains("opponent's time is up")) << output.toStdString();
 }
 
+TEST_F(TournamentGui, TheLobbyHoldsASeatUntilItIsGivenUp) {
+  Open();
+  online::WebExchange web;
+  online::ClubService club(Address(), web);
+  bool checked = false;
+  ModalAnswerer lobby("TFormTour", [&](QWidget* dialog) {
+    auto* tour = static_cast<TFormTour*>(dialog);
+    if (checked) return;
+    checked = true;
+    EXPECT_TRUE(tour->ServerOn());
+    EXPECT_EQ(tour->OwnValue(0), "Anna");
+    EXPECT_EQ(tour->SeatButtonAt(3, 2)->text(), "Free");
+    EXPECT_FALSE(tour->SeatButtonAt(3, 2)->isEnabled());
+    Click(tour->SeatButtonAt(3, 1));
+    EXPECT_EQ(tour->SeatButtonAt(3, 1)->text(), "Log off");
+    EXPECT_EQ(tour->SeatButtonAt(3, 2)->text(), "Take the place of");
+    EXPECT_FALSE(tour->SeatButtonAt(3, 2)->isEnabled()) << "one seat at a time";
+    EXPECT_FALSE(tour->SeatButtonAt(4, 1)->isEnabled());
+    EXPECT_FALSE(ButtonOf(dialog, "ButtonClose")->isEnabled());
+    EXPECT_TRUE(WaitFor([&] { return server_.Log().contains("table 3: seat 1 from"); }, 5000));
+    const auto seat = club.ReadSeat(3, 1);
+    ASSERT_TRUE(seat);
+    EXPECT_EQ(seat->Nick, "Anna");
+    // Escape does not close a lobby with a seat held: the other player may come any moment.
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible());
+    // "Log off": the seat is free at the service, the relay hears it is given up.
+    Click(tour->SeatButtonAt(3, 1));
+    EXPECT_EQ(tour->SeatButtonAt(3, 1)->text(), "Take the place of");
+    EXPECT_TRUE(tour->SeatButtonAt(4, 1)->isEnabled());
+    EXPECT_TRUE(WaitFor([&] { return server_.Log().contains("table 3: seat 1 left"); }, 5000));
+    EXPECT_TRUE(club.ReadSeat(3, 1)->Free());
+    Click(ButtonOf(dialog, "ButtonClose"));
+  });
+  Click(ButtonOf(window_.get(), "ImTR"));
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(window_->CurrentScreen(), Screen::kMenu);
+}
+
+TEST(TournamentLobby, AServiceThatCannotBeReachedShowsEverySeatOff) {
+  online::WebExchange web;
+  online::ClubService club("http://127.0.0.1:9", web);
+  online::TVelUser user;
+  user.Nick = "Anna";
+  TFormTour lobby(club, user, "1.2.3.4", 2, {}, nullptr);
+  EXPECT_FALSE(lobby.ServerOn());
+  EXPECT_EQ(lobby.Welcome(), "No Connect");
+  for (int table = 1; table <= online::kTourTables; ++table) {
+    for (int seat = 1; seat <= 2; ++seat) {
+      EXPECT_EQ(lobby.SeatButtonAt(table, seat)->text(), "Server Off");
+      EXPECT_FALSE(lobby.SeatButtonAt(table, seat)->isEnabled());
+    }
+  }
+  EXPECT_EQ(lobby.OwnValue(2), "No Connect") << "the place could not be read";
+}
+
 }  // namespace
 }  // namespace klondar::table::testing
