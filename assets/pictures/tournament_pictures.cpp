@@ -1,7 +1,9 @@
-// The tournament lobby's server sign: a small tower of the relay with its light green while
-// the tournament's server runs and red when it is off.
+// The tournament's pictures: the lobby's server sign, a small tower of the relay with its
+// light green while the tournament's server runs and red when it is off; and the portrait of
+// a player without a photo, a man's or a woman's silhouette on a plain ground.
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRadialGradient>
 
 #include "painting.h"
@@ -34,11 +36,41 @@ QImage ServerSign(const QColor& light) {
   return image;
 }
 
+QImage NoPhoto(bool woman) {
+  QImage image(200, 250, QImage::Format_RGB32);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient ground(0, 0, 0, 250);
+  ground.setColorAt(0.0, woman ? QColor(246, 226, 232) : QColor(222, 232, 246));
+  ground.setColorAt(1.0, woman ? QColor(214, 176, 192) : QColor(168, 188, 216));
+  p.fillRect(image.rect(), ground);
+  const QColor figure = woman ? QColor(150, 92, 116) : QColor(82, 104, 140);
+  p.setPen(Qt::NoPen);
+  p.setBrush(figure);
+  if (woman) {
+    // Hair falling to the shoulders behind the head.
+    QPainterPath hair;
+    hair.addRoundedRect(QRectF(52, 52, 96, 118), 46, 46);
+    p.drawPath(hair);
+  }
+  p.setBrush(figure.lighter(125));
+  p.drawEllipse(QRectF(64, 58, 72, 84));
+  p.setBrush(figure);
+  QPainterPath shoulders;
+  shoulders.moveTo(20, 250);
+  shoulders.cubicTo(24, 182, 70, 160, 100, 160);
+  shoulders.cubicTo(130, 160, 176, 182, 180, 250);
+  shoulders.closeSubpath();
+  p.drawPath(shoulders);
+  return image;
+}
+
 }  // namespace
 
 bool MakeTournamentPictures() {
   return Save("GTourOn", ServerSign(QColor(40, 190, 60))) &&
-         Save("GTourOff", ServerSign(QColor(215, 36, 30)));
+         Save("GTourOff", ServerSign(QColor(215, 36, 30))) && Save("GAcNoM", NoPhoto(false)) &&
+         Save("GAcNoF", NoPhoto(true));
 }
 
 }  // namespace pictures

@@ -4,6 +4,7 @@
 // window's own move clock running out.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -115,6 +116,12 @@ TEST_F(TournamentGui, AWholeGameAtATableIsRecordedByTheServiceAndInTheHistory) {
   EXPECT_EQ(heldCaption_, "Log off");
   EXPECT_EQ(otherSeatCaption_, "Take the place of");
   EXPECT_TRUE(window_->InTournament());
+  // Both players' pictures, for the balloons of their bubbles: no photo, the portraits.
+  for (const char* nick : {"Anna", "Boris"}) {
+    const QImage picture(
+        QString::fromStdString((Game() / "History" / (std::string(nick) + ".bmp")).string()));
+    EXPECT_EQ(picture.size(), QSize(200, 250)) << nick;
+  }
   ASSERT_TRUE(WaitFor(
       [&] {
         ActAtTable(*window_);

@@ -566,6 +566,13 @@ bool TForm1::event(QEvent* e) {
     QString hint;
     if (screen_ == Screen::kTable && layout_.panel.contains(help->pos())) {
       hint = scene_.panelHint;
+    } else if (screen_ == Screen::kTable && InTournament()) {
+      for (int player = 1; player <= 2; ++player) {
+        const QString& picture = playerPictures_[static_cast<std::size_t>(player)];
+        if (layout_.bubble[player].contains(help->pos()) && !picture.isEmpty()) {
+          hint = "<img src=\"" + picture.toHtmlEscaped() + "\">";
+        }
+      }
     } else if (screen_ == Screen::kMenu && menuLayout_.clocks &&
                (*menuLayout_.clocks)[1].contains(help->pos())) {
       hint = Text(menuLook_.panel.hint).trimmed() + menuLook_.hintTail;

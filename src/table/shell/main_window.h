@@ -408,6 +408,7 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   bool relayError_ = false;      // the relay connection failed; the lobby says so
   bool lobbyAfterGame_ = false;  // a tournament game was left: the lobby opens again
   online::TVelClient tourRecordAtOpen_;
+  std::array<QString, 3> playerPictures_;  // [1] the other player's, [2] the own
 
   InputDoor door_;
   bool closeConfirmed_ = false;

@@ -19,6 +19,7 @@
 #include "table/shell/game_end_banner.h"
 #include "table/shell/main_window.h"
 #include "table/shell/settings_binding.h"
+#include "table/shell/tournament_pictures.h"
 
 namespace klondar::table {
 
@@ -137,6 +138,15 @@ void TForm1::StartTournamentGame() {
   const std::optional<online::TVelClient> other =
       club.ReadSeat(tournamentTable_, 3 - tournamentSide_);
   peerName_ = other && !other->Free() ? QString::fromStdString(other->Nick) : Text(Word::kPlayer);
+  // Each player's picture, shown when the pointer rests on the player's bubble.
+  playerPictures_ = {};
+  if (other && !other->Free()) {
+    playerPictures_[1] =
+        SavePlayerPicture(programFolder_, other->Nick, club.FetchPhoto(other->Nick), other->Sex);
+  }
+  const std::string& nick = online_->user.Nick;
+  playerPictures_[2] =
+      SavePlayerPicture(programFolder_, nick, club.FetchPhoto(nick), online_->user.Sex);
   StartGame(QString::fromStdString(online_->user.Nick));
 }
 
