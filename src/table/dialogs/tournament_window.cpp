@@ -1,5 +1,6 @@
 #include "table/dialogs/tournament_window.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -21,6 +22,11 @@ constexpr int kWidth = 760;
 constexpr int kRowHeight = 34;
 constexpr int kSeatWidth = 190;
 constexpr int kPanelLeft = 540;
+constexpr int kPanelWidth = kWidth - kPanelLeft - 12;
+// The own record's captions and values keep clear of the scroll's rolled edges.
+constexpr int kPanelMargin = 20;
+constexpr int kOwnRowPitch = 46;
+constexpr int kButtonWidth = 150;
 constexpr std::array<Word, 6> kOwnRows = {Word::kNick,   Word::kYourScore, Word::kYourPlace,
                                           Word::kRating, Word::kGame,      Word::kCity};
 
@@ -33,8 +39,49 @@ QString RulesHint() {
          Text(Word::kToMoveOnQueue) + ": " + yes;
 }
 
-TVelCardsButton* LobbyButton(QWidget* parent, const QString& name, SkinColour colour) {
-  auto* button = new TVelCardsButton(parent);
+// The painter's font made smaller, when need be, until the text fits the width: a long nick
+// with its score, or a caption of a wordy language, is never cut.
+void FitFont(QPainter& p, const QString& text, int width) {
+  QFont font = p.font();
+  while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(text) > width) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  p.setFont(font);
+}
+
+// A seat of a table. A seat another player holds cannot be clicked, yet its caption names
+// who waits there: it stays dark on the faded face instead of fading with it.
+class SeatButton : public TVelCardsButton {
+ public:
+  using TVelCardsButton::TVelCardsButton;
+  void SetOccupied(bool occupied) {
+    occupied_ = occupied;
+    update();
+  }
+
+ protected:
+  void PaintCaption(QPainter& p, const QRect& area, const QColor& shadow,
+                    const QColor& ink) override {
+    FitFont(p, text(), area.width() - 2 * kCaptionMargin);
+    if (isEnabled() || !occupied_) {
+      TVelCardsButton::PaintCaption(p, area, shadow, ink);
+      return;
+    }
+    p.setPen(QColor(255, 255, 255, 150));
+    p.drawText(area.translated(1, 1), Qt::AlignCenter, text());
+    p.setPen(QColor(0x1d, 0x2f, 0x6b));
+    p.drawText(area, Qt::AlignCenter, text());
+  }
+
+ private:
+  // Room left for the skin's rounded ends.
+  static constexpr int kCaptionMargin = 10;
+  bool occupied_ = false;
+};
+
+template <class Button = TVelCardsButton>
+Button* LobbyButton(QWidget* parent, const QString& name, SkinColour colour) {
+  auto* button = new Button(parent);
   button->setObjectName(name);
   button->SetColorSB(colour);
   button->SetFontPixels(FontHeightFor(16, FontRole::kSerif));
@@ -80,8 +127,8 @@ TFormTour::TFormTour(online::ClubService& club, const online::TVelUser& user,
     label->setGeometry(20, y, 108, kRowHeight - 4);
     label->setToolTip(hint);
     for (int seat = 1; seat <= 2; ++seat) {
-      TVelCardsButton* button = LobbyButton(this, QString("Seat%1_%2").arg(table).arg(seat),
-                                            seat == 1 ? SkinColour::DBlue : SkinColour::DGreen);
+      auto* button = LobbyButton<SeatButton>(this, QString("Seat%1_%2").arg(table).arg(seat),
+                                             seat == 1 ? SkinColour::DBlue : SkinColour::DGreen);
       button->setGeometry(130 + (seat - 1) * (kSeatWidth + 10), y, kSeatWidth, kRowHeight - 4);
       button->setToolTip(hint);
       connect(button, &QPushButton::clicked, this,
@@ -93,17 +140,19 @@ TFormTour::TFormTour(online::ClubService& club, const online::TVelUser& user,
   const QFont captionFont = SerifFont(FontHeightFor(15, FontRole::kSerif), true);
   const QFont valueFont = FixedFont(15, true);
   for (std::size_t row = 0; row < kOwnRows.size(); ++row) {
-    const int y = rowsTop + 40 + static_cast<int>(row) * 2 * 22;
+    const int y = rowsTop + 40 + static_cast<int>(row) * kOwnRowPitch;
+    const int left = kPanelLeft + kPanelMargin;
+    const int width = kPanelWidth - 2 * kPanelMargin;
     auto* caption = new QLabel(Text(kOwnRows[row]) + ":", this);
     caption->setFont(captionFont);
     caption->setStyleSheet("color: #8b0000; background: transparent;");
-    caption->setGeometry(kPanelLeft + 10, y, 190, 22);
+    caption->setGeometry(left, y, width, 22);
     auto* value = new QLabel(this);
     value->setObjectName(QString("OwnValue%1").arg(row + 1));
     value->setFont(valueFont);
     value->setStyleSheet("color: #102060; background: transparent;");
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    value->setGeometry(kPanelLeft + 10, y + 20, 190, 22);
+    value->setGeometry(left, y + 20, width, 22);
     ownValues_[row] = value;
   }
 
@@ -111,25 +160,28 @@ TFormTour::TFormTour(online::ClubService& club, const online::TVelUser& user,
   if (user_.Nick == kKeeperNick) {
     relayField_ = new QLineEdit(QStringLiteral("127.0.0.1"), this);
     relayField_->setObjectName("RelayAddress");
-    relayField_->setGeometry(kPanelLeft + 10, bottom - 40, 190, 26);
+    // Under the tables' names, on the buttons' row: the scroll reaches down to the last table.
+    relayField_->setGeometry(20, bottom + 4, 108, 26);
   }
 
   refresh_ = LobbyButton(this, "ButtonRefresh", SkinColour::DNavy);
   refresh_->setText(Text(Word::kRefresh));
-  refresh_->setGeometry(130, bottom, 150, 34);
+  // Each button under the middle of its column: the two seats' and the panel's.
+  const int seatMiddle = (kSeatWidth - kButtonWidth) / 2;
+  refresh_->setGeometry(130 + seatMiddle, bottom, kButtonWidth, 34);
   connect(refresh_, &QPushButton::clicked, this, [this] {
     ShowOwnTourRecord();
     RefreshLobby();
   });
   topTen_ = LobbyButton(this, "ButtonTop10", SkinColour::DNavy);
   topTen_->setText(Text(Word::kTop10));
-  topTen_->setGeometry(330, bottom, 150, 34);
+  topTen_->setGeometry(130 + kSeatWidth + 10 + seatMiddle, bottom, kButtonWidth, 34);
   connect(topTen_, &QPushButton::clicked, this, [this] {
     if (relay_.topTen) relay_.topTen();
   });
   close_ = LobbyButton(this, "ButtonClose", SkinColour::DRed);
   close_->setText(Text(Word::kClose));
-  close_->setGeometry(kPanelLeft + 30, bottom, 150, 34);
+  close_->setGeometry(kPanelLeft + (kPanelWidth - kButtonWidth) / 2, bottom, kButtonWidth, 34);
   connect(close_, &QPushButton::clicked, this, &TFormTour::reject);
 
   // The own record: the account's place and the tournament's figures.
@@ -207,6 +259,7 @@ void TFormTour::RefreshLobby() {
           break;
       }
       button->setEnabled(look.enabled);
+      static_cast<SeatButton*>(button)->SetOccupied(look.caption == online::SeatCaption::kOccupied);
     }
   }
   serverLamp_->setPixmap(Picture(serverOn_ ? "GTourOn" : "GTourOff"));
@@ -310,10 +363,12 @@ void TFormTour::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), ButtonFace());
   PaintHeader(p, design_, width(), Text(Word::kWorldOnlineTournament), 26);
   const int top = HeaderHeight(design_) + 8 + 48;
-  PaintScroll(p, QRect(kPanelLeft, top - 6, kWidth - kPanelLeft - 12, 6 * 44 + 46));
+  // The scroll as tall as the ten tables beside it.
+  PaintScroll(p, QRect(kPanelLeft, top - 6, kPanelWidth, online::kTourTables * kRowHeight + 2));
   p.setFont(SerifFont(FontHeightFor(18, FontRole::kSerif), true));
-  DrawShadowedText(p, QRect(kPanelLeft, top + 4, kWidth - kPanelLeft - 12, 28),
-                   Text(Word::kMyResults), QColor(139, 0, 0));
+  FitFont(p, Text(Word::kMyResults), kPanelWidth - 2 * kPanelMargin);
+  DrawShadowedText(p, QRect(kPanelLeft, top + 4, kPanelWidth, 28), Text(Word::kMyResults),
+                   QColor(139, 0, 0));
 }
 
 }  // namespace klondar::table
