@@ -6,6 +6,7 @@
 // Writes, for SIZE small and large and LANG en and ru:
 //   lobby-SIZE-LANG.png         the lobby with seats taken by others;
 //   lobby-held-SIZE-LANG.png    the same with Anna waiting at a table ("Log off");
+//   lobby-hint-SIZE-LANG.png    the hint with the tournament's rules every table carries;
 //   topten-ORDER-SIZE-LANG.png  the tournament top ten by score, rating and games (ORDER
 //                               s, r and k);
 //   game-SIZE-LANG.png          Anna to move in a tournament game against klondar-tool, her
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -54,7 +56,7 @@ constexpr Member kMembers[] = {
     {"Greta", "Uppsala", "Sweden", "1-044", 'W'},
     {"Lucia", "Sevilla", "Spain", "1-043", 'W'},
     {"Otto", "Bonn", "Germany", "1-016", 'M'},
-    {"Jan", "Brno", "Czechia", "1-010", 'M'},
+    {"Jan", "Brno", "Czech_Republic", "1-010", 'M'},
     {"Kenji", "Osaka", "Japan", "2-020", 'M'},
     {"Maple", "Toronto", "Canada", "3-009", 'W'},
     {"Mr.Smith", "Leeds", "United_Kingdom", "1-048", 'M'},
@@ -268,6 +270,7 @@ class Session {
     if (stage_ == 0) {
       ++stage_;
       if (!Shoot(lobby, Path("lobby"))) Fail("the lobby could not be written");
+      if (!ShootRulesHint(*lobby.SeatButtonAt(1, 2))) Fail("the rules' hint could not be written");
       Click(lobby.SeatButtonAt(3, 1));
       if (!lobby.Held().Held()) {
         Fail("Anna could not take table 3");
@@ -304,6 +307,21 @@ class Session {
       Click(lobby.SeatButtonAt(gameTable_, 1));
       lobby.reject();
     }
+  }
+
+  // The hint every table carries, as hovering a seat shows it.
+  bool ShootRulesHint(QWidget& seat) {
+    QToolTip::showText(seat.mapToGlobal(seat.rect().center()), seat.toolTip(), &seat);
+    QWidget* tip = nullptr;
+    WaitFor([&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->inherits("QTipLabel") && w->isVisible()) tip = w;
+      }
+      return tip != nullptr;
+    });
+    const bool shot = tip != nullptr && Shoot(*tip, Path("lobby-hint"));
+    QToolTip::hideText();
+    return shot;
   }
 
   void InTopTen(TFormWorldTopTen& window) {
