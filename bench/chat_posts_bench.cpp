@@ -17,7 +17,10 @@ using namespace klondar::server::testing;
 
 void Run(const char* store, const QStringList& options, int posts) {
   QTemporaryDir data;
-  RunningServer server(data.path(), QStringList{"--chat-pause", "0"} + options);
+  // The server takes one request at a time: the last of 1000 posts waits for the 999 before
+  // it, longer than the default time-out that cuts off clients that never finish a request.
+  RunningServer server(data.path(),
+                       QStringList{"--chat-pause", "0", "--request-timeout", "120000"} + options);
   if (server.Port() == 0) {
     std::printf("%s: no server: %s\n", store, qPrintable(server.Log()));
     return;

@@ -5,7 +5,7 @@
 
 #include "form_body.h"
 #include "fuzz_check.h"
-#include "relay_table.h"
+#include "duel/relay_block.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using klondar::fuzz::Require;
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // A report of seat 1 read from the same bytes: its two numbers negate each other.
   if (const auto report =
-          klondar::server::ParseGameReport(std::string_view(body.constData(), size))) {
+          klondar::duel::ParseGameReport(std::string_view(body.constData(), size))) {
     Require(report->first == -report->second, "a game's report adds up");
   }
   return 0;
