@@ -4,6 +4,7 @@
 // large window size, in English and Russian:
 //   tournament_screenshots OUTDIR
 // Writes, for SIZE small and large and LANG en and ru:
+//   menu-SIZE-LANG.png          the menu of the signed-in member, with "Online-Tournament";
 //   lobby-SIZE-LANG.png         the lobby with seats taken by others;
 //   lobby-held-SIZE-LANG.png    the same with Anna waiting at a table ("Log off");
 //   lobby-hint-SIZE-LANG.png    the hint with the tournament's rules every table carries;
@@ -32,6 +33,7 @@
 #include "storage/login_file.h"
 #include "table/dialogs/tournament_window.h"
 #include "table/dialogs/world_top_ten_window.h"
+#include "table/look/font_families.h"
 #include "table/look/words.h"
 
 namespace {
@@ -219,6 +221,9 @@ class Session {
         !PrepareClubFiles(game, nullptr).usable) {
       return Fail("the game's folder could not be made");
     }
+    // As the program starts: the language is known before the window is made.
+    SetLanguage(language_);
+    ApplyControlFont();
     window_ = std::make_unique<TForm1>(DuelOptions(12), game, 7);
     storage::Settings settings = QuickGameSettings();
     settings.duelMode = true;
@@ -226,14 +231,14 @@ class Session {
     settings.flightSpeed = 12;
     settings.windowSize = windowSize_;
     settings.language = language_;
-    SetLanguage(language_);
     window_->UseSettings(settings);
     window_->UseClub(true, true);
+    // Signed in from the login file before the splash is left, as the program starts.
+    window_->StartOnline();
+    if (!window_->Online().SignedIn()) return Fail("Anna is not signed in");
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get())) return Fail("the window is not shown");
     QTest::keyClick(window_.get(), Qt::Key_Space);
-    window_->StartOnline();
-    if (!window_->Online().SignedIn()) return Fail("Anna is not signed in");
     if (!SeatMembers(club_)) return false;
 
     const ModalAnswerer trump = TrumpAnswers(*window_);
@@ -248,7 +253,10 @@ class Session {
       InTopTen(*static_cast<TFormWorldTopTen*>(dialog));
       inTopTen_ = false;
     });
-    Click(ButtonOf(window_.get(), "ImTR"));
+    QPushButton* tournament = ButtonOf(window_.get(), "ImTR");
+    if (!tournament->isVisible()) return Fail("the menu offers no tournament");
+    if (!Shoot(*window_, Path("menu"))) return Fail("the menu could not be written");
+    Click(tournament);
     if (!ok_) return false;
     if (!tool_) return Fail("the lobby never took the game's seat");
     if (window_->CurrentScreen() != Screen::kTable) return Fail("no tournament game began");
