@@ -206,6 +206,77 @@ TEST_F(TournamentGui, TheWindowsOwnClockRunningOutLosesTheGame) {
   EXPECT_TRUE(output.contains("opponent's time is up")) << output.toStdString();
 }
 
+// Two windows of one program, Anna's and Boris's, each signed in from its own shared folder,
+// sit down at one table and play the game out; the service and both histories have it.
+TEST_F(TournamentGui, TwoWindowsPlayAGameAtOneTableAndBothRecordIt) {
+  Open();
+  QTemporaryDir borisHome;
+  const std::filesystem::path borisGame =
+      std::filesystem::path(borisHome.path().toStdString()) / "game";
+  std::filesystem::create_directories(borisGame);
+  std::ofstream(borisGame / online::kClubAddressFileName) << Address() << "\n";
+  ASSERT_TRUE(storage::SaveLogin(borisHome.path().toStdString(), {"Boris", "secret1"}).ok);
+  std::unique_ptr<TForm1> boris = OpenDuelWindow(borisGame, 8, 12);
+  ASSERT_TRUE(boris);
+  boris->StartOnline();
+  ASSERT_TRUE(boris->Online().SignedIn());
+
+  std::array<bool, 2> seated{};
+  std::array<int, 2> lobbiesAfter{};
+  // One answerer a window: Boris's lobby opens while Anna's answerer is still at work.
+  const auto answerLobby = [&](TForm1* owner, int who) {
+    return std::make_unique<ModalAnswerer>("TFormTour", [&, owner, who](QWidget* dialog) {
+      if (dialog->parentWidget() != owner) return;
+      auto* lobby = static_cast<TFormTour*>(dialog);
+      if (!seated[static_cast<std::size_t>(who)]) {
+        seated[static_cast<std::size_t>(who)] = true;
+        Click(lobby->SeatButtonAt(kTable, who + 1));
+        // Anna waits at seat 1; Boris comes to the table meanwhile.
+        if (who == 0) ButtonOf(boris.get(), "ImTR")->click();
+        return;
+      }
+      if (lobby->Held().Held()) return;
+      ++lobbiesAfter[static_cast<std::size_t>(who)];
+      Click(ButtonOf(dialog, "ButtonClose"));
+    });
+  };
+  const auto annasLobby = answerLobby(window_.get(), 0);
+  const auto borissLobby = answerLobby(boris.get(), 1);
+  const ModalAnswerer trump = TrumpAnswers(*window_);
+  Click(ButtonOf(window_.get(), "ImTR"));
+  ASSERT_TRUE(WaitFor([&] {
+    return window_->CurrentScreen() == Screen::kTable && boris->CurrentScreen() == Screen::kTable;
+  }));
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        ActAtTable(*window_);
+        ActAtTable(*boris);
+        return lobbiesAfter[0] == 1 && lobbiesAfter[1] == 1;
+      },
+      180000))
+      << "phases " << int{window_->State().phase} << " " << int{boris->State().phase};
+  online::WebExchange web;
+  online::ClubService club(Address(), web);
+  const auto annas = club.ReadTourRating("Anna");
+  const auto boriss = club.ReadTourRating("Boris");
+  ASSERT_TRUE(annas && boriss);
+  EXPECT_EQ(annas->Kon, 1);
+  EXPECT_EQ(annas->Score, -boriss->Score);
+  EXPECT_EQ(annas->Score, window_->State().gamePoints[2]) << "the referee's result is Anna's";
+  EXPECT_EQ(boriss->Score, boris->State().gamePoints[2]);
+  EXPECT_FALSE(server_.Log().contains("refused")) << server_.Log().toStdString();
+  const std::array<std::pair<std::filesystem::path, int>, 2> histories = {
+      {{Game(), annas->Score}, {borisGame, boriss->Score}}};
+  for (const auto& [game, score] : histories) {
+    const storage::HistoryCheck history =
+        storage::CheckHistoryFile(storage::HistoryFilePath(game, 1));
+    ASSERT_TRUE(history.valid) << history.problem;
+    ASSERT_EQ(history.rows.size(), 1u);
+    EXPECT_EQ(history.rows[0].kind, storage::HistoryKind::kTournament);
+    EXPECT_EQ(history.rows[0].result, std::to_string(score));
+  }
+}
+
 TEST_F(TournamentGui, TheLobbyHoldsASeatUntilItIsGivenUp) {
   Open();
   online::WebExchange web;

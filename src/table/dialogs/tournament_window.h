@@ -41,7 +41,7 @@ class TFormTour : public QDialog {
   static constexpr int kRefreshMs = 10000;
   static constexpr int kRelayCheckMs = 1000;
   // The nick whose lobby offers the relay-address field.
-  static constexpr const char* kKeeperNick = "KlondarKeeper";
+  static constexpr const char* kKeeperNick = "ClubKeeper";
 
   TFormTour(online::ClubService& club, const online::TVelUser& user, QString outsideAddress,
             int design, TournamentRelay relay, QWidget* parent);

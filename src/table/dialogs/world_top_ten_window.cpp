@@ -186,11 +186,14 @@ TFormWorldTopTen::TFormWorldTopTen(online::ClubService& club, WorldTopTenSources
   GridTop->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   GridTop->setStyleSheet(
       "QTableWidget { background: #fffaf0; alternate-background-color: #f4ead8; color: #102060; }"
+      "QTableWidget::item { padding-right: 6px; }"
       "QHeaderView::section { background: #e8dcc4; color: #8b0000; border: none; "
       "font-weight: bold; padding: 2px; }");
-  const std::array<int, kColumns> widths = {40, 36, 150, 150, 130, 94};
+  // The value column takes what the frame leaves, so that no number touches the border.
+  const std::array<int, kColumns> widths = {40, 36, 140, 140, 156, 80};
   for (int c = 0; c < kColumns; ++c)
     GridTop->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+  GridTop->horizontalHeader()->setStretchLastSection(true);
 
   noConnect_ = new QLabel(Text(Word::kNoConnect), this);
   noConnect_->setObjectName("NoConnectLabel");
