@@ -28,12 +28,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "klondar-server: %s\n", qPrintable(why));
     return 1;
   }
-  // The relay's ten tables, one port each above the base.
+  // The relay's tables, one port each above the base.
   const auto log = [](const QString& line) {
     std::fprintf(stderr, "relay: %s\n", qPrintable(line));
   };
   std::vector<RelayTable*> relays;
-  for (int table = 1; table <= kRelayTables; ++table) {
+  for (int table = 1; table <= options.relayTables; ++table) {
     auto* relay = new RelayTable(table, klondar::RandomSource::FromDevice(), log, &app);
     if (!relay->Listen(options.listen, static_cast<quint16>(options.relayPort + table), &why)) {
       std::fprintf(stderr, "klondar-server: %s\n", qPrintable(why));
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   std::fprintf(stderr,
                "klondar-server: http on %s:%u, relay tables on ports %u to %u, data in %s, %s\n",
                qPrintable(options.listen.toString()), port, options.relayPort + 1,
-               options.relayPort + kRelayTables, qPrintable(options.dataFolder),
+               options.relayPort + options.relayTables, qPrintable(options.dataFolder),
                database->Postgres() ? "PostgreSQL" : "SQLite");
   std::fflush(stderr);
   return QCoreApplication::exec();

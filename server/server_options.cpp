@@ -9,9 +9,9 @@ namespace klondar::server {
 
 namespace {
 
-const QStringList kNames = {"listen",         "http-port",       "relay-port",
-                            "data",           "database",        "chat-paused",
-                            "top-ten-paused", "request-timeout", "chat-pause"};
+const QStringList kNames = {"listen",     "http-port",   "relay-port",     "data",
+                            "database",   "chat-paused", "top-ten-paused", "request-timeout",
+                            "chat-pause", "relay-tables"};
 
 ParsedOptions Refuse(const QString& why) { return {std::nullopt, why, 2}; }
 
@@ -80,8 +80,10 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const QString& de
       "MS");
   const QCommandLineOption chatPause(
       "chat-pause", "The least time between two chat posts from one address, MS (3000).", "MS");
+  const QCommandLineOption relayTables(
+      "relay-tables", "How many relay tables listen, 10 to 1000 (10: the lobby's).", "N");
   parser.addOptions({help, version, config, listen, httpPort, relayPort, data, database, chatPaused,
-                     topTenPaused, requestTimeout, chatPause});
+                     topTenPaused, requestTimeout, chatPause, relayTables});
   if (!parser.parse(arguments)) return Refuse(parser.errorText());
   if (parser.isSet(help)) return {std::nullopt, parser.helpText(), 0};
   if (parser.isSet(version)) return {std::nullopt, "klondar-server " KLONDAR_VERSION, 0};
@@ -98,7 +100,7 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const QString& de
   }
   for (const QCommandLineOption* option :
        {&listen, &httpPort, &relayPort, &data, &database, &chatPaused, &topTenPaused,
-        &requestTimeout, &chatPause}) {
+        &requestTimeout, &chatPause, &relayTables}) {
     if (parser.isSet(*option)) values[option->names().first()] = parser.value(*option);
   }
 
@@ -128,6 +130,13 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const QString& de
         return Refuse("--request-timeout: 100 to 600000 ms, not " + value);
       }
       options.requestTimeoutMs = ms;
+    } else if (name == "relay-tables") {
+      bool ok = false;
+      const int tables = value.toInt(&ok);
+      if (!ok || tables < 10 || tables > 1000) {
+        return Refuse("--relay-tables: 10 to 1000, not " + value);
+      }
+      options.relayTables = tables;
     } else if (name == "chat-pause") {
       bool ok = false;
       const int ms = value.toInt(&ok);
@@ -138,6 +147,11 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const QString& de
       if (!on) return Refuse("--" + name + ": yes or no, not " + value);
       (name == "chat-paused" ? options.chatPaused : options.topTenPaused) = *on;
     }
+  }
+  if (options.relayPort + options.relayTables > 65535) {
+    return Refuse(QString("--relay-port: %1 tables do not fit above %2")
+                      .arg(options.relayTables)
+                      .arg(options.relayPort));
   }
   return {options, {}, 0};
 }

@@ -16,8 +16,10 @@ struct ServerOptions {
   QHostAddress listen = QHostAddress::LocalHost;
   quint16 httpPort = kDefaultHttpPort;    // 0: any free port, told on standard error
   quint16 relayPort = kDefaultRelayPort;  // table N listens on relayPort + N
-  QString dataFolder;                     // created on first start
-  QString databaseUrl;                    // empty: SQLite in the data folder
+  // The lobby has ten; more serve only load tests, which sit down at the relay directly.
+  int relayTables = 10;
+  QString dataFolder;   // created on first start
+  QString databaseUrl;  // empty: SQLite in the data folder
   // The configuration page's switches: the chat and the World Top Ten paused.
   bool chatPaused = false;
   bool topTenPaused = false;

@@ -38,8 +38,13 @@ class DuelPlayer::Seat : public GameEvents {
     if (Tournament()) {
       engine_.Modes().tournamentMode = true;
       engine_.Modes().tournamentSide = config.tournamentSeat;
-      link_ = std::make_unique<duel::RelayPeerLink>(
-          config.tournamentSeat, [this](std::string bytes) { relay_->SendFramed(bytes); });
+      link_ =
+          std::make_unique<duel::RelayPeerLink>(config.tournamentSeat, [this](std::string bytes) {
+            if (config_.sent) {
+              config_.sent(std::string(duel::RelayBlockMessage(bytes)));
+            }
+            relay_->SendFramed(bytes);
+          });
     } else {
       engine_.Modes().duelMode = true;
       engine_.Modes().duelSide = static_cast<int>(config.side);
@@ -71,20 +76,29 @@ class DuelPlayer::Seat : public GameEvents {
   }
 
   DuelReport Play() {
+    Begin();
+    if (!done_) loop_.exec();
+    return report_;
+  }
+
+  void Start(std::function<void(const DuelReport&)> done) {
+    whenDone_ = std::move(done);
+    Begin();
+  }
+
+  void Begin() {
     if (Tournament()) {
       relay_->Connect(config_.host, config_.port);
     } else if (config_.side == duel::Side::kServer) {
       QString why;
       if (!connection_->Listen(config_.port, &why)) {
-        report_.error = "cannot listen: " + why.toStdString();
-        return report_;
+        Fail("cannot listen: " + why.toStdString());
+        return;
       }
       if (config_.listening) config_.listening(connection_->ListeningPort());
     } else {
       connection_->Connect(config_.host, config_.port);
     }
-    if (!done_) loop_.exec();
-    return report_;
   }
 
   void DealThrownIn(const ThrownIn&) override { ++report_.thrownIn; }
@@ -112,6 +126,9 @@ class DuelPlayer::Seat : public GameEvents {
   void FromRelay(const duel::RelayIncoming& block) {
     if (done_) return;
     if (const auto* message = std::get_if<duel::Incoming>(&block)) {
+      if (config_.received && std::holds_alternative<duel::GameMessage>(*message)) {
+        config_.received(duel::FormatGameMessage(std::get<duel::GameMessage>(*message)));
+      }
       Received(*message);
       return;
     }
@@ -219,7 +236,8 @@ class DuelPlayer::Seat : public GameEvents {
         }
         return true;
       case phase::kPlayLocal: {
-        const int slot = seats_.Seat2ChoosesCard(state_, view_);
+        const int slot = config_.quickCards ? GameFlow::FirstPlayableSlot(state_, 2)
+                                            : seats_.Seat2ChoosesCard(state_, view_);
         if (!MayPlay(state_, 2, slot)) {
           Fail("the local seat chose a card it may not play");
           return false;
@@ -289,7 +307,10 @@ class DuelPlayer::Seat : public GameEvents {
     connection_->Close();
     relay_->Close();
     // Out of the handler that called us, so that the connection is not torn down under it.
-    QTimer::singleShot(0, &loop_, [this] { loop_.quit(); });
+    QTimer::singleShot(0, &loop_, [this] {
+      loop_.quit();
+      if (whenDone_) whenDone_(report_);
+    });
   }
 
   const DuelPlayerConfig config_;
@@ -307,6 +328,7 @@ class DuelPlayer::Seat : public GameEvents {
   std::unique_ptr<duel::RelayConnection> relay_;
   DuelReport report_;
   QEventLoop loop_;
+  std::function<void(const DuelReport&)> whenDone_;
   bool done_ = false;
 };
 
@@ -316,5 +338,9 @@ DuelPlayer::DuelPlayer(const DuelPlayerConfig& config, std::ostream* trace)
 DuelPlayer::~DuelPlayer() = default;
 
 DuelReport DuelPlayer::Play() { return seat_->Play(); }
+
+void DuelPlayer::Start(std::function<void(const DuelReport&)> done) {
+  seat_->Start(std::move(done));
+}
 
 }  // namespace klondar

@@ -30,6 +30,12 @@ struct DuelPlayerConfig {
   std::uint64_t seed = 1;
   // Told the port the server listens on, before any peer comes.
   std::function<void(std::uint16_t)> listening;
+  // Told every game message the local seat sends and every one that arrives, as they go
+  // (a load test times the relay with them).
+  std::function<void(const std::string& message)> sent;
+  std::function<void(const std::string& message)> received;
+  // The first card it may play instead of the computer's search: a fast player for load.
+  bool quickCards = false;
 };
 
 struct DuelReport {
@@ -54,6 +60,8 @@ class DuelPlayer {
   // Connects or listens, plays until the games are over or the duel breaks, and returns.
   // Runs the Qt event loop of the calling thread meanwhile.
   DuelReport Play();
+  // The same without waiting: the caller runs the event loop, `done` hears the end.
+  void Start(std::function<void(const DuelReport&)> done);
 
  private:
   class Seat;

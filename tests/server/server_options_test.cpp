@@ -54,10 +54,15 @@ TEST(ServerOptions, HelpVersionAndRefusals) {
   EXPECT_TRUE(help.message.contains("--relay-port"));
   EXPECT_TRUE(Parse({"--version"}).message.startsWith("klondar-server "));
 
-  const QStringList refused[] = {
-      {"--http-port", "70000"},     {"--relay-port", "65530"}, {"--listen", "nowhere"},
-      {"--chat-paused", "maybe"},   {"--frobnicate"},          {"extra"},
-      {"--config", "/no/such/file"}};
+  const QStringList refused[] = {{"--http-port", "70000"},
+                                 {"--relay-port", "65530"},
+                                 {"--listen", "nowhere"},
+                                 {"--chat-paused", "maybe"},
+                                 {"--frobnicate"},
+                                 {"extra"},
+                                 {"--config", "/no/such/file"},
+                                 {"--relay-tables", "5"},
+                                 {"--relay-port", "65000", "--relay-tables", "600"}};
   for (const QStringList& arguments : refused) {
     const ParsedOptions parsed = Parse(arguments);
     EXPECT_FALSE(parsed.options) << arguments.join(' ').toStdString();
