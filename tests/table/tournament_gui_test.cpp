@@ -19,6 +19,7 @@
 #include "storage/history_file.h"
 #include "storage/login_file.h"
 #include "table/dialogs/tournament_window.h"
+#include "table/dialogs/world_top_ten_window.h"
 
 namespace klondar::table::testing {
 namespace {
@@ -275,6 +276,15 @@ TEST_F(TournamentGui, TwoWindowsPlayAGameAtOneTableAndBothRecordIt) {
     EXPECT_EQ(history.rows[0].kind, storage::HistoryKind::kTournament);
     EXPECT_EQ(history.rows[0].result, std::to_string(score));
   }
+  // The tournament's top ten has both; Anna's own place among them wins its medal.
+  WorldTopTenSources sources;
+  sources.account = WorldIdentity{"Anna", "Omsk"};
+  TFormWorldTopTen topTen(club, sources, 2, nullptr);
+  topTen.ShowCategory(WorldCategory::kTournament);
+  ASSERT_EQ(topTen.Rows(), 2);
+  const int annasPlace = annas->Score > boriss->Score ? 1 : 2;
+  EXPECT_EQ(topTen.Cell(annasPlace - 1, 2), "Anna");
+  EXPECT_EQ(topTen.MedalPlace(), annasPlace);
 }
 
 TEST_F(TournamentGui, TheLobbyHoldsASeatUntilItIsGivenUp) {

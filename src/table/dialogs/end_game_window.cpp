@@ -5,6 +5,7 @@
 
 #include "table/dialogs/aux_ok_button.h"
 #include "table/dialogs/aux_window_look.h"
+#include "table/dialogs/medal_picture.h"
 #include "table/look/cursors.h"
 #include "table/look/fonts.h"
 #include "table/look/gif_player.h"
@@ -45,16 +46,6 @@ QPixmap HeaderPicture(int design, const QRect& header, const QRect& picture) {
   QPainter p(&image);
   PaintHeader(p, design, picture, Text(Word::kCompletionOfGame).toUpper(), 36);
   return image;
-}
-
-// "GMedal" with the place picture over it, both drawn at the same point.
-QPixmap MedalPicture(int place) {
-  QPixmap medal = Picture("GMedal");
-  const QPixmap number = Picture(QString("GPlace%1").arg(place, 2, 10, QChar('0')));
-  if (medal.isNull() || number.isNull()) return medal;
-  QPainter p(&medal);
-  p.drawPixmap(0, 0, number);
-  return medal;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "online/countries.h"
 #include "table/dialogs/aux_ok_button.h"
 #include "table/dialogs/aux_window_look.h"
+#include "table/dialogs/medal_picture.h"
 #include "table/dialogs/passport_window.h"
 #include "table/look/cursors.h"
 #include "table/look/font_roles.h"
@@ -214,6 +215,10 @@ TFormWorldTopTen::TFormWorldTopTen(online::ClubService& club, WorldTopTenSources
   own_->setFont(lineFont);
   own_->setStyleSheet("color: #006000; background: transparent;");
   own_->setGeometry(24, count_->geometry().bottom() + 2, kWidth - 48, 24);
+  medal_ = new QLabel(this);
+  medal_->setObjectName("MedalLabel");
+  medal_->setScaledContents(true);
+  medal_->hide();
 
   auto* ok = AddOkButton(*this, BottomOkPlace(kWidth, height()));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -260,6 +265,7 @@ void TFormWorldTopTen::Refresh() {
   GridTop->clearContents();
   count_->clear();
   own_->clear();
+  medal_->hide();
   noConnect_->hide();
   GridTop->show();
   const QStringList headers = {
@@ -320,6 +326,7 @@ void TFormWorldTopTen::ShowNoConnect() {
   GridTop->hide();
   count_->clear();
   own_->clear();
+  medal_->hide();
   noConnect_->show();
 }
 
@@ -402,6 +409,19 @@ void TFormWorldTopTen::ShowTournament() {
   if (!place) return;
   own_->setText(QString::fromStdString(sources_.account->nick) + ".  " + Text(Word::kYourPlace) +
                 ": " + QString::number(*place));
+  if (*place >= 1 && *place <= 10) {
+    // A place among the ten wins its medal, beside the line that names it.
+    const int x = own_->x() + own_->fontMetrics().horizontalAdvance(own_->text()) + 12;
+    medal_->setGeometry(x, own_->geometry().center().y() - 22, 38, 42);
+    medal_->setPixmap(MedalPicture(*place));
+    medal_->setProperty("place", *place);
+    medal_->show();
+    medal_->raise();
+  }
+}
+
+int TFormWorldTopTen::MedalPlace() const {
+  return medal_->isHidden() ? 0 : medal_->property("place").toInt();
 }
 
 void TFormWorldTopTen::ChooseTourOrder(char key) {

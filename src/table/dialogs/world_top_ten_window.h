@@ -72,6 +72,8 @@ class TFormWorldTopTen : public QDialog {
   int Rows() const;
   QString Count() const;
   QString Own() const;
+  // The medal shown beside the own line: its place, 0 when none.
+  int MedalPlace() const;
   bool NoConnect() const;
 
  protected:
@@ -97,6 +99,7 @@ class TFormWorldTopTen : public QDialog {
   QTableWidget* GridTop = nullptr;
   QLabel* count_ = nullptr;
   QLabel* own_ = nullptr;
+  QLabel* medal_ = nullptr;  // the tournament's own place among the ten
   QLabel* noConnect_ = nullptr;
   QTimer* refresh_ = nullptr;
   std::array<QPushButton*, 3> tourChoice_{};
