@@ -20,6 +20,7 @@
 #include "duel/duel_link.h"
 #include "engine/game_flow.h"
 #include "engine/recording_table_view.h"
+#include "engine/remote_opponent.h"
 #include "fuzz_check.h"
 
 namespace {
@@ -29,20 +30,6 @@ using namespace klondar::duel;
 using klondar::fuzz::Require;
 
 constexpr int kStrip = 20;
-
-// Player 1 sits at the other program: the engine asks it nothing, it only hears.
-class RemotePlayer : public Opponent {
- public:
-  bool AcceptProposedTrump(const GameState&) override { return false; }
-  char ChooseTrumpSuit(const GameState&) override { return kNoSuit; }
-  bool WantsSevenExchange(const GameState&) override { return false; }
-  int ChooseCard(const GameState&, TableView&) override { return 0; }
-  void ResetKnowledge() override {}
-  void NoteExchange(int, CardCode) override {}
-  void NoteShownCards(const GameState&, int) override {}
-  void NoteVisibleCards(const GameState&) override {}
-  void NoteCardPlayed(const GameState&, int) override {}
-};
 
 auto Fields(const GameState& s) {
   return std::tie(s.deck, s.deckOrder, s.deckPoints, s.nextDeckCard, s.hand, s.handOrder,
@@ -108,7 +95,7 @@ struct Seat {
   RandomSource random;
   RandomSource choices;  // the trump dialog's answers
   RecordingTableView view;
-  RemotePlayer remote;
+  RemoteOpponent remote;
   Engine engine;
   GameFlow flow;
   GameChecker checker;

@@ -7,24 +7,10 @@
 #include "engine/engine.h"
 #include "engine/game_flow.h"
 #include "engine/hand.h"
-#include "engine/opponent.h"
+#include "engine/remote_opponent.h"
 
 namespace klondar::server {
 namespace {
-
-// Both players are people: the engine's computer is never asked.
-class NoComputer : public Opponent {
- public:
-  bool AcceptProposedTrump(const GameState&) override { return false; }
-  char ChooseTrumpSuit(const GameState&) override { return kNoSuit; }
-  bool WantsSevenExchange(const GameState&) override { return false; }
-  int ChooseCard(const GameState&, TableView&) override { return 0; }
-  void ResetKnowledge() override {}
-  void NoteExchange(int, CardCode) override {}
-  void NoteShownCards(const GameState&, int) override {}
-  void NoteVisibleCards(const GameState&) override {}
-  void NoteCardPlayed(const GameState&, int) override {}
-};
 
 // Nothing is shown. Seat 2's trump in stage 2 is its next message, when it has come.
 class RefereeView : public TableView {
@@ -149,7 +135,8 @@ std::optional<RelayReferee::Foul> RelayReferee::Message(int seat, const std::str
 
 std::optional<RelayReferee::Foul> RelayReferee::Replay() {
   GameState state = before_;
-  NoComputer computer;
+  // Both players are people: the engine's computer is never asked.
+  RemoteOpponent computer;
   std::vector<std::pair<int, std::string>> said;
   for (const Said& s : said_) said.emplace_back(s.seat, s.message);
   RefereeView view(said);

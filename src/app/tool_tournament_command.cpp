@@ -6,6 +6,7 @@
 
 #include "duel_player.h"
 #include "online/club_service.h"
+#include "online/tournament_seats.h"
 #include "online/web_exchange.h"
 #include "tool_arguments.h"
 
@@ -70,16 +71,8 @@ int TournamentCommand(int argc, char** argv) {
 
   const std::optional<online::TourRating> before = club.ReadTourRating(nick);
   if (!before) return Failure("cannot read the tournament record of " + nick);
-  online::TVelClient record;
-  record.Nick = nick;
-  record.Score = before->Score;
-  record.Kon = before->Kon;
-  record.Rating = before->Rating;
-  record.Country = user.Country1;
-  record.City = user.City;
-  record.Sex = user.Sex;
-  record.IP = online::ReadOutsideAddress(web, service).value_or(QString()).toStdString();
-  if (record.IP.empty()) record.IP = "X";
+  const online::TVelClient record = online::OwnTourRecord(
+      user, before, online::ReadOutsideAddress(web, service).value_or(QString()).toStdString());
   if (club.UpdateSeat(table, seat, online::SeatAction::kTake, record, user) !=
       online::SeatResult::kDone) {
     return Failure("seat " + std::to_string(seat) + " of table " + std::to_string(table) +

@@ -104,33 +104,16 @@ void DuelConnection::Greeted(QTcpSocket* socket, DuelInbox inbox, const std::str
     Send(FormatServerHello(localName_));
     server_->close();  // the table is full
   }
-  Post([this, name] {
+  posted_.Post([this, name] {
     if (handlers_.peerJoined) handlers_.peerJoined(QString::fromStdString(name));
   });
 }
 
 void DuelConnection::Deliver(const std::vector<Incoming>& messages) {
   for (const Incoming& message : messages) {
-    Post([this, message] {
+    posted_.Post([this, message] {
       if (handlers_.received) handlers_.received(message);
     });
-  }
-}
-
-void DuelConnection::Post(std::function<void()> call) {
-  posted_.push_back(std::move(call));
-  if (runScheduled_) return;
-  runScheduled_ = true;
-  QMetaObject::invokeMethod(this, &DuelConnection::RunPosted, Qt::QueuedConnection);
-}
-
-void DuelConnection::RunPosted() {
-  runScheduled_ = false;
-  // A handler may end the duel; what follows is not for anybody then.
-  while (!posted_.empty() && !silenced_) {
-    const std::function<void()> call = std::move(posted_.front());
-    posted_.pop_front();
-    call();
   }
 }
 
@@ -141,7 +124,7 @@ void DuelConnection::Gone(QTcpSocket* socket) {
     Drop(socket);
     joined_ = false;
     closed_ = true;
-    Post([this] {
+    posted_.Post([this] {
       if (handlers_.peerLeft) handlers_.peerLeft();
     });
     return;
@@ -155,7 +138,7 @@ void DuelConnection::Gone(QTcpSocket* socket) {
   // A server that lost a stranger keeps listening for the player.
   if (side_ == Side::kClient) {
     closed_ = true;
-    Post([this, why] {
+    posted_.Post([this, why] {
       if (handlers_.failed) handlers_.failed(why);
     });
   }
@@ -169,8 +152,7 @@ void DuelConnection::Drop(QTcpSocket* socket) {
 
 void DuelConnection::Close() {
   closed_ = true;
-  silenced_ = true;
-  posted_.clear();
+  posted_.Silence();
   joined_ = false;
   if (server_ != nullptr) server_->close();
   for (const Candidate& candidate : candidates_) Drop(candidate.socket);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "duel/game_message.h"
+#include "duel/posted_calls.h"
 #include "duel/read_split.h"
 
 class QTcpServer;
@@ -70,9 +71,6 @@ class DuelConnection : public QObject {
   void Deliver(const std::vector<Incoming>& messages);
   void Gone(QTcpSocket* socket);
   void Drop(QTcpSocket* socket);
-  // Queues a handler's call for the event loop.
-  void Post(std::function<void()> call);
-  void RunPosted();
 
   Side side_;
   std::string localName_;
@@ -82,10 +80,8 @@ class DuelConnection : public QObject {
   QTcpSocket* peer_ = nullptr;  // the greeted peer
   DuelInbox inbox_;
   bool joined_ = false;
-  bool closed_ = false;    // the connection has ended; sockets are not read any more
-  bool silenced_ = false;  // the owner closed it: no handler is called
-  std::deque<std::function<void()>> posted_;
-  bool runScheduled_ = false;
+  bool closed_ = false;  // the connection has ended; sockets are not read any more
+  PostedCalls posted_;   // the handlers' calls; silenced when the owner closes it
 };
 
 }  // namespace klondar::duel

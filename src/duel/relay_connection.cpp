@@ -15,7 +15,7 @@ void RelayConnection::Connect(const QString& host, quint16 port) {
     if (closed_) return;
     announced_ = true;
     Send("connect" + std::to_string(seat_));
-    Post([this] {
+    posted_.Post([this] {
       if (handlers_.announced) handlers_.announced();
     });
   });
@@ -40,7 +40,7 @@ void RelayConnection::Read() {
   pending_.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   const RelaySplit split = SplitRelayBlocks(pending_);
   for (const std::string_view block : split.blocks) {
-    Post([this, incoming = ReadRelayBlock(block, seat_)] {
+    posted_.Post([this, incoming = ReadRelayBlock(block, seat_)] {
       if (handlers_.received) handlers_.received(incoming);
     });
   }
@@ -58,7 +58,7 @@ void RelayConnection::Gone() {
     socket_->deleteLater();
     socket_ = nullptr;
   }
-  Post([this, wasMade, why] {
+  posted_.Post([this, wasMade, why] {
     if (wasMade) {
       if (handlers_.lost) handlers_.lost();
     } else if (handlers_.failed) {
@@ -67,26 +67,9 @@ void RelayConnection::Gone() {
   });
 }
 
-void RelayConnection::Post(std::function<void()> call) {
-  posted_.push_back(std::move(call));
-  if (runScheduled_) return;
-  runScheduled_ = true;
-  QMetaObject::invokeMethod(this, &RelayConnection::RunPosted, Qt::QueuedConnection);
-}
-
-void RelayConnection::RunPosted() {
-  runScheduled_ = false;
-  while (!posted_.empty() && !silenced_) {
-    const std::function<void()> call = std::move(posted_.front());
-    posted_.pop_front();
-    call();
-  }
-}
-
 void RelayConnection::Close() {
   closed_ = true;
-  silenced_ = true;
-  posted_.clear();
+  posted_.Silence();
   if (socket_ == nullptr) return;
   QTcpSocket* socket = socket_;
   socket_ = nullptr;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "duel/posted_calls.h"
 #include "duel/relay_block.h"
 
 class QTcpSocket;
@@ -48,8 +49,6 @@ class RelayConnection : public QObject {
  private:
   void Read();
   void Gone();
-  void Post(std::function<void()> call);
-  void RunPosted();
 
   int seat_;
   Handlers handlers_;
@@ -57,9 +56,7 @@ class RelayConnection : public QObject {
   std::string pending_;
   bool announced_ = false;
   bool closed_ = false;
-  bool silenced_ = false;
-  std::deque<std::function<void()>> posted_;
-  bool runScheduled_ = false;
+  PostedCalls posted_;
 };
 
 }  // namespace klondar::duel

@@ -21,6 +21,22 @@ bool SameAddressRefused(const TVelClient& seatOne, const TVelClient& own,
   return seatOne.IP == own.IP && relayAddress != "127.0.0.1" && !keeper;
 }
 
+TVelClient OwnTourRecord(const TVelUser& user, const std::optional<TourRating>& rating,
+                         const std::string& outsideAddress) {
+  TVelClient record;
+  record.Nick = user.Nick;
+  if (rating) {
+    record.Score = rating->Score;
+    record.Kon = rating->Kon;
+    record.Rating = rating->Rating;
+  }
+  record.Country = user.Country1;
+  record.City = user.City;
+  record.Sex = user.Sex;
+  record.IP = outsideAddress.empty() ? "X" : outsideAddress;
+  return record;
+}
+
 int WelcomeFontHeight(std::size_t characters) {
   if (characters > 54) return 20;
   if (characters > 39) return 24;

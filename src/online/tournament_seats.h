@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "online/account_operations.h"
 #include "online/tournament_operations.h"
 
 namespace klondar::online {
@@ -43,6 +45,12 @@ inline std::int32_t RelayPort(const TVelTable& first, int tableNumber) {
 // runs on this machine (then every player has that address) or the player is the keeper.
 bool SameAddressRefused(const TVelClient& seatOne, const TVelClient& own,
                         const std::string& relayAddress, bool keeper);
+
+// The record a member takes a seat with: the account's nick, country, city and sex, the
+// tournament's score, games and rating when they could be read, and the outside address
+// ("X" when unknown).
+TVelClient OwnTourRecord(const TVelUser& user, const std::optional<TourRating>& rating,
+                         const std::string& outsideAddress);
 
 // The welcome text's font height: 28, 24 above 39 characters, 20 above 54.
 int WelcomeFontHeight(std::size_t characters);

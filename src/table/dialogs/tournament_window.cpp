@@ -185,16 +185,8 @@ TFormTour::TFormTour(online::ClubService& club, const online::TVelUser& user,
   connect(close_, &QPushButton::clicked, this, &TFormTour::reject);
 
   // The own record: the account's place and the tournament's figures.
-  own_.Nick = user_.Nick;
-  if (const auto rating = club_.ReadTourRating(user_.Nick)) {
-    own_.Score = rating->Score;
-    own_.Kon = rating->Kon;
-    own_.Rating = rating->Rating;
-  }
-  own_.Country = user_.Country1;
-  own_.City = user_.City;
-  own_.Sex = user_.Sex;
-  own_.IP = outsideAddress.isEmpty() ? "X" : outsideAddress.toStdString();
+  own_ =
+      online::OwnTourRecord(user_, club_.ReadTourRating(user_.Nick), outsideAddress.toStdString());
 
   RefreshLobby();
   ShowOwnTourRecord();
