@@ -209,12 +209,15 @@ void PaintClocks(QPainter& p, const TableScene& scene, const TableLook& look) {
   for (int player = 1; player <= 2; ++player) {
     if (scene.clock[player] < 0) continue;
     const QRect r = look.layout.clock[player];
+    const bool standing = scene.clockRunning != 0 && scene.clockRunning != player;
+    p.setOpacity(standing ? 0.5 : 1.0);
     const bool hurry = scene.clock[player] < 8;
     p.drawPixmap(r, look.pictures.Get(hurry ? "GTimerR" : "GTimerY", r.size()));
     p.setFont(TableFont(g.Scaled(18)));
     p.setPen(hurry ? QColor(255, 230, 60) : QColor(180, 20, 20));
     p.drawText(r, Qt::AlignCenter, QString::number(scene.clock[player]));
   }
+  p.setOpacity(1.0);
 }
 
 void PaintChat(QPainter& p, const TableScene& scene, const TableLook& look) {

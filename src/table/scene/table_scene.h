@@ -50,6 +50,8 @@ struct TableScene {
   int combinationCount = 0;
   std::vector<LyingCard> lying;
   std::array<int, 3> clock{-1, -1, -1};
+  // The player whose clock runs; the other clock stands, drawn faded. 0: both as they are.
+  int clockRunning = 0;
   int thinkingPercent = -1;
   bool chatShown = false;  // network games
   ChatPanel chat;

@@ -195,7 +195,8 @@ void TForm1::FollowTurn() {
 
 void TForm1::ShowMoveClocks() {
   // Both clocks stand on the table while the game runs: the mover's counts down, the other
-  // shows the time its next move will have.
+  // shows, faded, the time its next move will have.
+  scene_.clockRunning = moveClock_.Mover();
   for (int player = 1; player <= 2; ++player) {
     int shown = -1;
     if (moveClock_.Mover() != 0) {
