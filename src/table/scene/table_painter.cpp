@@ -45,7 +45,9 @@ void PaintHands(QPainter& p, const TableScene& scene, const TableLook& look) {
     const HandRow& row = scene.hand[player];
     for (int slot = 1; slot <= 10; ++slot) {
       if (row.cards[slot].IsEmpty()) continue;
-      const QPoint at(row.x[slot], look.layout.hand[player].top());
+      const bool raised = player == 2 && row.cards[slot] == scene.chosen;
+      const QPoint at(row.x[slot],
+                      look.layout.hand[player].top() - (raised ? look.geometry.Scaled(14) : 0));
       const QPixmap& picture = CardPicture(look, row.cards[slot], scene.faceUp[player]);
       p.drawPixmap(at, picture);
       if (player == 2 && row.cards[slot] == scene.refused) {

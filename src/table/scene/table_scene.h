@@ -45,6 +45,8 @@ struct TableScene {
   CardCode refused = kEmptyCard;
   // The card the hint advises, marked until the own hand is drawn again.
   CardCode hinted = kEmptyCard;
+  // The card chosen with the keys, drawn raised while it is in the hand.
+  CardCode chosen = kEmptyCard;
   std::array<CardCode, 3> trick{kEmptyCard, kEmptyCard, kEmptyCard};
   std::array<CardCode, 10> combination{};
   int combinationCount = 0;

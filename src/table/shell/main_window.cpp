@@ -513,6 +513,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     LeaveSplash();
     return;
   }
+  if (TableKey(event)) return;
   QWidget::keyPressEvent(event);
 }
 

@@ -231,6 +231,10 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   // The review of the deal just played (key R, popup item "Review of the deal"): the
   // player's cards beside the expert's, in games against the computer only.
   void ShowReview();
+  // The table's keys (main_window_keys.cpp): choosing and playing a card, the two buttons,
+  // "Exit to menu"; false for a key the table does not take.
+  bool TableKey(QKeyEvent* event);
+  void ChooseCardByKey(CardCode card);
   // The options window changed a setting the window shows.
   void TakePresentationOptions();
   void ChangeWindowSize();

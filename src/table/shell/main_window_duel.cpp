@@ -28,7 +28,8 @@ void TForm1::CreateDuelControls() {
   Edit1->setObjectName("Edit1");
   Edit1->setMaxLength(static_cast<int>(duel::kChatWidth));
   Edit1->hide();
-  connect(Edit1, &QLineEdit::returnPressed, this, &TForm1::SendChat);
+  // Enter sends the line and goes no further: the table would take it for its main button.
+  Edit1->installEventFilter(this);
   BitBtn1 = new TVelCardsButton(this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->SetColorSB(SkinColour::DNavy);
@@ -66,6 +67,13 @@ void TForm1::PlaceDuelControls() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      SendChat();
+      return true;
+    }
+  }
   if (watched == BitBtn1) {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
       typedOnSend_.Reset();
