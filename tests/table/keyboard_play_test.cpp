@@ -1,11 +1,12 @@
 // A deal played at the table with the keys alone: the number keys choose a card (drawn
 // raised), Enter plays it or presses the main button, a card the rules refuse is refused as
-// a click on it is, and the trump dialog answers Escape with a pass.
+// a click on it is; the trump dialog takes 1 to 4 for its suits and 0 for a pass.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
 #include "gui_driver.h"
+#include "table/dialogs/suit_dialog.h"
 
 namespace klondar::table::testing {
 namespace {
@@ -23,8 +24,7 @@ TEST(KeyboardPlay, AWholeDealWithTheKeysAlone) {
   ASSERT_TRUE(window);
   ASSERT_EQ(EnterAsNewPlayer(*window, "Kira"), 1);
   ASSERT_TRUE(WaitFor([&] { return window->CurrentScreen() == Screen::kTable; }));
-  ModalAnswerer trump("TFormMastKlo",
-                      [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+  ModalAnswerer trump("TFormMastKlo", [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_0); });
   const GameState& s = window->State();
   bool refusedSeen = false;
   const bool dealt = WaitFor(
@@ -65,6 +65,19 @@ TEST(KeyboardPlay, AWholeDealWithTheKeysAlone) {
   ModalAnswerer stay("Confirmation", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
   QTest::keyClick(window.get(), Qt::Key_Escape);
   EXPECT_EQ(window->CurrentScreen(), Screen::kTable);
+}
+
+TEST(KeyboardPlay, TheTrumpDialogTakesItsSuitsByNumberAndPassesOnZero) {
+  TFormMastKlo named(kHearts, nullptr);
+  QTest::keyClick(&named, Qt::Key_1);  // hearts were refused in stage 1: no choice
+  EXPECT_EQ(named.result(), 0);
+  QTest::keyClick(&named, Qt::Key_2);
+  EXPECT_EQ(named.result(), QDialog::Accepted);
+  EXPECT_EQ(named.Choice(), kDiamonds);
+  TFormMastKlo passed(kHearts, nullptr);
+  QTest::keyClick(&passed, Qt::Key_0);
+  EXPECT_EQ(passed.result(), QDialog::Accepted);
+  EXPECT_EQ(passed.Choice(), kNoSuit);
 }
 
 }  // namespace

@@ -76,6 +76,20 @@ void TFormMastKlo::keyReleaseEvent(QKeyEvent* event) {
   hint_->show();
 }
 
+void TFormMastKlo::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key >= Qt::Key_1 && key <= Qt::Key_4) {
+    TVelCardsButton* suit = suits_[static_cast<std::size_t>(key - Qt::Key_0)];
+    if (suit->isEnabled()) suit->click();
+    return;
+  }
+  if (key == Qt::Key_0 || key == Qt::Key_Backspace) {
+    pass_->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
 QString TFormMastKlo::HintText() const { return hint_->isVisible() ? hint_->text() : QString(); }
 
 void TFormMastKlo::closeEvent(QCloseEvent* event) {

@@ -32,6 +32,8 @@ class TFormMastKlo : public QDialog {
   void reject() override {}  // Escape and the close box do nothing
   void closeEvent(QCloseEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  // 1 to 4 name the suit of that button, 0 or Backspace passes.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   std::array<TVelCardsButton*, 5> suits_{};
