@@ -4,8 +4,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <algorithm>
+#include <utility>
 
 #include "duel/handshake.h"
+#include "duel/socket_end.h"
 
 namespace klondar::duel {
 
@@ -158,14 +160,7 @@ void DuelConnection::Close() {
   for (const Candidate& candidate : candidates_) Drop(candidate.socket);
   candidates_.clear();
   if (peer_ == nullptr) return;
-  QTcpSocket* socket = peer_;
-  peer_ = nullptr;
-  socket->disconnect(this);
-  // What was written goes out before the connection ends; the socket outlives us for that.
-  socket->setParent(nullptr);
-  connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-  socket->disconnectFromHost();
-  if (socket->state() == QAbstractSocket::UnconnectedState) socket->deleteLater();
+  EndGracefully(std::exchange(peer_, nullptr), this);
 }
 
 }  // namespace klondar::duel

@@ -1,6 +1,9 @@
 #include "duel/relay_connection.h"
 
 #include <QTcpSocket>
+#include <utility>
+
+#include "duel/socket_end.h"
 
 namespace klondar::duel {
 
@@ -71,14 +74,7 @@ void RelayConnection::Close() {
   closed_ = true;
   posted_.Silence();
   if (socket_ == nullptr) return;
-  QTcpSocket* socket = socket_;
-  socket_ = nullptr;
-  socket->disconnect(this);
-  // What was written goes out before the connection ends; the socket outlives us for that.
-  socket->setParent(nullptr);
-  connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-  socket->disconnectFromHost();
-  if (socket->state() == QAbstractSocket::UnconnectedState) socket->deleteLater();
+  EndGracefully(std::exchange(socket_, nullptr), this);
 }
 
 }  // namespace klondar::duel
