@@ -8,6 +8,7 @@
 #include "duel/deal_message.h"
 #include "duel/game_message.h"
 #include "duel/read_split.h"
+#include "duel/relay_block.h"
 #include "fuzz_check.h"
 
 namespace {
@@ -40,12 +41,17 @@ void CheckRelayRead(std::string_view text) {
   for (std::size_t i = 0; i < split.blocks.size(); ++i) {
     const std::string_view block = split.blocks[i];
     const bool deal = block.starts_with('b');
-    Require(deal ? i + 1 == split.blocks.size() : block.size() == kRelayBlockSize,
-            "blocks are 20 characters and a deal is the last");
-    if (deal) {
-      static_cast<void>(ParseRelayDeal(block));
-      continue;
+    Require(block.size() == (deal ? kRelayDealSize : kRelayBlockSize),
+            "blocks are 20 characters and a deal 161");
+    // Either seat reads any block without harm; a game report it takes adds up.
+    for (int reader = 1; reader <= 2; ++reader) {
+      const RelayIncoming read = ReadRelayBlock(block, reader);
+      if (const auto* notice = std::get_if<RelayNotice>(&read);
+          notice != nullptr && notice->word == RelayWord::kGameReport) {
+        Require(notice->first == -notice->second, "a game's report adds up");
+      }
     }
+    if (deal) continue;
     const std::string_view message = RelayBlockMessage(block);
     const int seat = RelayBlockSeat(block);
     if (seat != 0 && block.substr(message.size(), kRelayBlockSize - 1 - message.size()) ==
