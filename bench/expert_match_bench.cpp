@@ -3,7 +3,8 @@
 // each level holds even out. Prints the mean deal points of each level with a 95%
 // confidence interval over the deal pairs, the expert's lead, how often each level's
 // contracts succeed, and each level's decision times (median and slowest, bids and cards
-// alike, on one core).
+// alike). A decision's time is the CPU time of its thread, the time it takes with one core
+// to itself whatever else the machine runs; the slowest wall time is printed beside it.
 //
 //   expert_match_bench [--deals N] [--seed S] [--play-ms T] [--bid-ms T]
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,18 +28,33 @@ namespace {
 using namespace klondar;
 using Clock = std::chrono::steady_clock;
 
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct DecisionTimes {
+  std::vector<double> cpu;
+  double slowestWall = 0;
+};
+
 // Every decision of the wrapped computer, timed.
 class TimedOpponent : public Opponent {
  public:
   template <typename F>
   auto Timed(F decide) -> decltype(decide()) {
     const auto start = Clock::now();
+    const double cpuStart = ThreadMilliseconds();
     auto result = decide();
-    times_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    times_.cpu.push_back(ThreadMilliseconds() - cpuStart);
+    times_.slowestWall =
+        std::max(times_.slowestWall,
+                 std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     return result;
   }
 
-  TimedOpponent(std::unique_ptr<Opponent> inner, std::vector<double>& times)
+  TimedOpponent(std::unique_ptr<Opponent> inner, DecisionTimes& times)
       : inner_(std::move(inner)), times_(times) {}
 
   bool AcceptProposedTrump(const GameState& s) override {
@@ -64,7 +81,7 @@ class TimedOpponent : public Opponent {
 
  private:
   std::unique_ptr<Opponent> inner_;
-  std::vector<double>& times_;
+  DecisionTimes& times_;
 };
 
 struct Contracts : GameEvents {
@@ -79,7 +96,7 @@ struct Contracts : GameEvents {
 struct Level {
   const char* name;
   std::vector<double> perDeal;  // mean points per deal of each pair
-  std::vector<double> times;
+  DecisionTimes times;
   int contracts = 0;
   int made = 0;
 };
@@ -181,14 +198,15 @@ int main(int argc, char** argv) {
   std::printf("expert budget: %lld ms a card, %lld ms a bid\n",
               static_cast<long long>(settings.play.time.count() / 1000),
               static_cast<long long>(settings.bidding.time.count() / 1000));
-  std::printf("%-9s %22s %18s %24s\n", "level", "points per deal (95%)", "contracts made",
-              "decision ms median/max");
+  std::printf("%-9s %22s %18s %28s %10s\n", "level", "points per deal (95%)", "contracts made",
+              "decision CPU ms median/max", "wall max");
   for (const Level* level : {&expert, &standard}) {
     const Interval m = MeanInterval(level->perDeal);
-    std::printf("%-9s %12.2f +- %6.2f %8d/%-5d %3.0f%% %12.2f / %.1f\n", level->name, m.mean,
-                m.half, level->made, level->contracts,
+    std::printf("%-9s %12.2f +- %6.2f %8d/%-5d %3.0f%% %16.2f / %-9.1f %10.1f\n", level->name,
+                m.mean, m.half, level->made, level->contracts,
                 level->contracts ? 100.0 * level->made / level->contracts : 0.0,
-                Percentile(level->times, 0.5), Percentile(level->times, 1.0));
+                Percentile(level->times.cpu, 0.5), Percentile(level->times.cpu, 1.0),
+                level->times.slowestWall);
   }
   const Interval l = MeanInterval(lead);
   std::printf("expert lead per deal: %.2f +- %.2f (95%%: %.2f .. %.2f)\n", l.mean, l.half,

@@ -14,7 +14,7 @@ struct ExpertBudget {
 
 struct ExpertSettings {
   ExpertBudget play{24, 600, std::chrono::milliseconds(30)};
-  ExpertBudget bidding{16, 400, std::chrono::milliseconds(120)};
+  ExpertBudget bidding{8, 400, std::chrono::milliseconds(120)};
 };
 
 // The same work bounded by sample counts only, for decisions that must repeat.
@@ -30,12 +30,15 @@ class BudgetClock {
  public:
   explicit BudgetClock(const ExpertBudget& budget)
       : budget_(budget), start_(std::chrono::steady_clock::now()) {}
-  // Whether another sample may be taken after `done` samples.
+  // Whether another sample may be taken after `done` samples. The minimum count gives way
+  // at three times the budget: a machine busy with other work must not stretch a decision
+  // without bound.
   bool More(int done) const {
-    if (done < budget_.minSamples) return true;
     if (done >= budget_.maxSamples) return false;
-    if (budget_.time.count() == 0) return true;
-    return std::chrono::steady_clock::now() - start_ < budget_.time;
+    if (budget_.time.count() == 0) return done < budget_.maxSamples;
+    const auto spent = std::chrono::steady_clock::now() - start_;
+    if (done < budget_.minSamples) return done == 0 || spent < 3 * budget_.time;
+    return spent < budget_.time;
   }
 
  private:
