@@ -40,6 +40,11 @@ PACKAGES=(
   gifsicle
   # The free SVG card decks the faces come from (GPL-2+).
   kdegames-card-data-kf5
+  # The spoken card names are synthesised at build time by espeak-ng (into the voice
+  # library); the menu song plays through FluidSynth with Debian's General MIDI sound font.
+  espeak-ng
+  libfluidsynth-dev
+  fluid-soundfont-gm
   # Fonts of the table: Comic Neue stands in for Comic Sans MS.
   fonts-comic-neue
   fonts-dejavu-core

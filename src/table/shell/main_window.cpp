@@ -114,6 +114,7 @@ void TForm1::CreateControls() {
   RxGIFAn2->hide();
 
   calendar_ = new extras::CalendarCards(this, LibraryFolders(programFolder_));
+  CreateSoundControls();
   CreateGifControls();
   CreateRadioControls();
   CreatePopupMenu();
@@ -258,6 +259,7 @@ void TForm1::ShowMenuScreen() {
   ShowInfoPanel(infoPanelMinute_);
   Timer1->start();
   SetPointer(PointerShape::kNormal);
+  FollowMusic();
   update();
 }
 
@@ -315,6 +317,7 @@ void TForm1::NewPlayer() {
 
 void TForm1::StartGame(const QString& playerName) {
   screen_ = Screen::kTable;
+  FollowMusic();
   for (TVelCardsButton* b : {Button6, Button10, Button11, BHelp, BAbout, ImAc, ImTR}) b->hide();
   for (GifPlayer* player : {RxGIFAn1, RxGIFAn2}) {
     player->Stop();
@@ -554,6 +557,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   }
   Timer1->stop();
   SaveGameGif();
+  EndMusic();
   if (saveSettings_) {
     SaveSettingsAtClose();
     SaveRadio();

@@ -26,6 +26,8 @@
 #include "opponent/table_computer.h"
 #include "storage/settings.h"
 #include "table/look/card_pictures.h"
+#include "table/look/card_voices.h"
+#include "table/look/menu_music.h"
 #include "table/look/pictures.h"
 #include "table/look/sounds.h"
 #include "table/look/window_geometry.h"
@@ -100,6 +102,9 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   online::OnlineSession& Online() { return *online_; }
   // What the player has seen of the chat and the news, and what is pending.
   online::ChatNews& ChatAndNews() { return *chat_; }
+  // The menu song and the spoken card names, for tests that follow them without sound.
+  const MenuMusic& Music() const { return *music_; }
+  const CardSpeaker& Speaker() const { return *speaker_; }
 
   // A duel is being played: the connection is up and the table belongs to it.
   bool InDuel() const { return dispatcher_ != nullptr && !InTournament(); }
@@ -176,6 +181,20 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   void SaveRadio();
   // ImRadio on the menu screen from a window scale of 1.6, hidden elsewhere.
   void ShowRadioPanel();
+  // The spoken card names and the menu music (main_window_music.cpp). Timer2 runs always and
+  // calls FollowMusic, which plays the song on the splash and the menu with "Music" on (over
+  // again once it has ended) and stops it elsewhere.
+  void CreateSoundControls();
+  // At start-up, with the settings: the song's file, or "Can`t create music file!".
+  void PrepareMenuMusic();
+  void FollowMusic();
+  // The radio switches "Music" off.
+  void RadioStarted();
+  // Closing: the song stops, and its file goes when the settings are saved.
+  void EndMusic();
+  std::unique_ptr<CardSpeaker> speaker_;
+  std::unique_ptr<MenuMusic> music_;
+  QTimer* Timer2 = nullptr;
   // The chat and the news (main_window_chat.cpp): checked on entering the menu and on the
   // ticks of TimerNews, their signs on the menu, the popup item "Chat", the news page in the
   // browser and the chat window.

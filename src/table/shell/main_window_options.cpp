@@ -20,6 +20,7 @@ void TForm1::UseSettings(const storage::Settings& settings) {
   settings_ = settings;
   saveSettings_ = true;
   LoadRadio();
+  PrepareMenuMusic();
   lastName_ = QString::fromStdString(settings_.playerName);
   // What the settings file does not hold stays as the window was made with it.
   const TableOptions made = options_;
@@ -65,6 +66,7 @@ void TForm1::TakePresentationOptions() {
   // On the table the engine sets the pointer with its next step.
   if (screen_ != Screen::kTable) SetPointer(PointerShape::kNormal);
   if (screen_ == Screen::kMenu) ShowMenuAnimations();
+  FollowMusic();
   update();
 }
 

@@ -18,6 +18,7 @@ void TForm1::CreateRadioControls() {
   radioPlayer_ = std::make_unique<extras::RadioPlayer>();
   radio_ = std::make_unique<extras::RadioController>(programFolder_, !settings_.radioListFromDisk,
                                                      *radioPlayer_);
+  radio_->radioStarted = [this] { RadioStarted(); };
   ImRadio = new extras::RadioPanel(this);
   ImRadio->leftClick = [this] {
     if (!radio_->Available()) {
@@ -50,6 +51,7 @@ void TForm1::LoadRadio() {
   if (!settings_.radioListFromDisk) FetchStationList();
   radio_ = std::make_unique<extras::RadioController>(programFolder_, !settings_.radioListFromDisk,
                                                      *radioPlayer_);
+  radio_->radioStarted = [this] { RadioStarted(); };
   radio_->LoadRadio(LibraryFolders(programFolder_));
 }
 

@@ -214,11 +214,6 @@ void TForm1::PlayWaveResource(const std::string& name, bool wait) {
   if (wait && length > 0) Pause(length);
 }
 
-bool TForm1::SayCardName(CardCode, bool) {
-  // The spoken card names come with the voice library, which the program does not have yet.
-  return false;
-}
-
 void TForm1::PlayTouchEffect() {
   const bool on = cardStep_ ? options_.saluteCards : options_.saluteButtons;
   if (!on || screen_ != Screen::kTable) return;

@@ -1,0 +1,138 @@
+#include "table/look/menu_music.h"
+
+#include <fluidsynth.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "storage/atomic_write.h"
+
+namespace klondar::table {
+namespace {
+
+constexpr int kGameCode = 37;
+
+// FluidSynth reports to stderr by default; the menu music has nobody to tell, and a machine
+// without a sound card would print a line at every start.
+void SilenceFluidSynth() {
+  for (const int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
+    fluid_set_log_function(level, nullptr, nullptr);
+  }
+}
+
+}  // namespace
+
+QByteArray MidiSong() {
+  QFile file(QStringLiteral(":/music/MidiSong.mid"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+QString MusicFileName() { return QStringLiteral("temp%1_25.mid").arg(kGameCode); }
+
+struct MenuMusic::Synth {
+  fluid_settings_t* settings = nullptr;
+  fluid_synth_t* synth = nullptr;
+  fluid_audio_driver_t* driver = nullptr;
+  fluid_player_t* player = nullptr;
+
+  ~Synth() {
+    StopPlayer();
+    if (driver) delete_fluid_audio_driver(driver);
+    if (synth) delete_fluid_synth(synth);
+    if (settings) delete_fluid_settings(settings);
+  }
+  void StopPlayer() {
+    if (!player) return;
+    fluid_player_stop(player);
+    delete_fluid_player(player);
+    player = nullptr;
+    fluid_synth_all_sounds_off(synth, -1);
+    fluid_synth_system_reset(synth);
+  }
+  bool Start(const QString& file) {
+    StopPlayer();
+    player = new_fluid_player(synth);
+    if (!player) return false;
+    const QByteArray path = QFile::encodeName(file);
+    if (fluid_player_add(player, path.constData()) != FLUID_OK ||
+        fluid_player_play(player) != FLUID_OK) {
+      StopPlayer();
+      return false;
+    }
+    return true;
+  }
+  bool Ended() const { return !player || fluid_player_get_status(player) == FLUID_PLAYER_DONE; }
+};
+
+MenuMusic::MenuMusic(QString tempFolder, QString soundFont, bool audioAvailable)
+    : tempFolder_(std::move(tempFolder)),
+      soundFont_(std::move(soundFont)),
+      audioAvailable_(audioAvailable) {}
+
+MenuMusic::~MenuMusic() = default;
+
+QString MenuMusic::FilePath() const { return QDir(tempFolder_).filePath(MusicFileName()); }
+
+bool MenuMusic::PrepareMusic() {
+  const QString path = FilePath();
+  if (!QFileInfo::exists(path)) {
+    const QByteArray song = MidiSong();
+    // Written whole or not at all: another copy of the game may be reading it.
+    if (song.isEmpty() ||
+        !storage::ReplaceFile(QFile::encodeName(path).toStdString(), song.toStdString()).ok) {
+      prepared_ = false;
+      return false;
+    }
+  }
+  prepared_ = true;
+  return true;
+}
+
+MenuMusic::Synth* MenuMusic::LoadSynth() {
+  if (synth_ || synthFailed_ || !audioAvailable_) return synth_.get();
+  SilenceFluidSynth();
+  auto s = std::make_unique<Synth>();
+  s->settings = new_fluid_settings();
+  bool ok = s->settings != nullptr;
+  if (ok) {
+    s->synth = new_fluid_synth(s->settings);
+    ok = s->synth != nullptr &&
+         fluid_synth_sfload(s->synth, QFile::encodeName(soundFont_).constData(), 1) != FLUID_FAILED;
+  }
+  // The desktop's sound server first, the sound card itself after it; never JACK, whose
+  // client would try to start a server of its own.
+  for (const char* driver : {"pulseaudio", "alsa"}) {
+    if (!ok || s->driver) break;
+    fluid_settings_setstr(s->settings, "audio.driver", driver);
+    s->driver = new_fluid_audio_driver(s->settings, s->synth);
+  }
+  if (!ok || !s->driver) {
+    synthFailed_ = true;  // tried once per run, not at every tick of Timer2
+    return nullptr;
+  }
+  synth_ = std::move(s);
+  return synth_.get();
+}
+
+void MenuMusic::SetMediaPlaying(bool play) {
+  if (!play || !prepared_ || !QFileInfo::exists(FilePath())) {
+    if (synth_) synth_->StopPlayer();
+    playing_ = false;
+    return;
+  }
+  Synth* synth = LoadSynth();
+  if (playing_ && (!synth || !synth->Ended())) return;
+  playing_ = true;
+  if (synth && !synth->Start(FilePath())) playing_ = false;
+}
+
+void MenuMusic::RemoveFile() {
+  SetMediaPlaying(false);
+  synth_.reset();
+  QFile::remove(FilePath());
+  prepared_ = false;
+}
+
+}  // namespace klondar::table
