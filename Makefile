@@ -4,12 +4,15 @@
 #   make run    install deps, build, play one deal
 #   make test   install deps, build and test, then build and test again
 #               under AddressSanitizer + UBSan (build-asan/)
+#   make install  build, then install under PREFIX (default /usr/local; DESTDIR honoured)
+#   make package  build, then the Debian packages klondar and klondar-server in
+#               build/packages/
 #   make bench  install deps, build, run every benchmark in build/bench
 #   make fuzz   install deps, build the fuzz targets with clang (build-fuzz/) and run
 #               each for FUZZ_SECONDS
 #   make clean  remove the build trees
 #
-# Overridable: BUILD_TYPE, JOBS, BENCH_ARGS, CMAKE_ARGS, FUZZ_SECONDS.
+# Overridable: BUILD_TYPE, JOBS, BENCH_ARGS, CMAKE_ARGS, FUZZ_SECONDS, PREFIX, DESTDIR.
 
 SHELL := /bin/bash
 .SHELLFLAGS := -euo pipefail -c
@@ -23,6 +26,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 BENCH_ARGS ?=
 FUZZ_SECONDS ?= 60
+PREFIX     ?= /usr/local
 
 CMAKE := cmake
 CTEST := ctest
@@ -38,7 +42,7 @@ RUN_CTEST = $(CTEST) --output-on-failure --no-tests=error --parallel $(JOBS) --t
 SANITIZER_ENV = ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1:strict_init_order=1 \
                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps configure build run test test-asan bench fuzz clean
+.PHONY: all deps configure build run test test-asan install package bench fuzz clean
 
 all: build
 
@@ -70,6 +74,15 @@ test: deps
 	$(build_tree)
 	$(RUN_CTEST) $(BUILD_DIR)
 	$(test_asan_tree)
+
+install: deps
+	$(build_tree)
+	DESTDIR=$(DESTDIR) $(CMAKE) --install $(BUILD_DIR) --prefix $(PREFIX) --strip
+
+package: deps
+	$(build_tree)
+	cd $(BUILD_DIR) && cpack -G DEB
+	@ls $(BUILD_DIR)/packages/*.deb
 
 # Only the sanitizer half of `make test`.
 test-asan: deps

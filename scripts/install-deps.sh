@@ -55,6 +55,12 @@ PACKAGES=(
   xauth
   # Real clicks through the X server, for the test of input made while a step runs.
   xdotool
+  # The test of the installed tree validates the desktop entry, the AppStream data (appstream)
+  # and the server's systemd unit, and builds the Debian packages (dpkg-dev).
+  desktop-file-utils
+  appstream
+  systemd
+  dpkg-dev
   # `make fuzz`: clang++ with libFuzzer and its sanitizer runtimes, llvm-symbolizer for the
   # reports' stack traces.
   clang

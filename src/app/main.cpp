@@ -2,10 +2,12 @@
 // folder the program keeps its files in (by default a data folder of the user); --help and
 // --version answer without a window.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstring>
 
+#include "table/look/resource_library.h"
 #include "table/shell/program_folder.h"
 #include "table/shell/program_start.h"
 
@@ -13,12 +15,17 @@ int main(int argc, char** argv) {
   // Before the application: these need no display.
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      // Only to learn the program's own folder.
+      const QCoreApplication core(argc, argv);
       std::printf(
           "usage: klondar [--home DIR]\n"
           "  --home DIR   the folder of the game's settings, club, history and recordings\n"
           "               (by default the user's data folder for the game)\n"
           "  --help       this text\n"
-          "  --version    the game's version\n");
+          "  --version    the game's version\n"
+          "Resource libraries are taken from the program folder, then its parent, then\n"
+          "%s\n",
+          qPrintable(klondar::table::ShippedLibraryFolder(QCoreApplication::applicationDirPath())));
       return 0;
     }
     if (std::strcmp(argv[i], "--version") == 0) {

@@ -10,7 +10,13 @@
 
 namespace klondar::table {
 
-// The folders a library is looked for in, in order.
+// The folder of the libraries the game comes with, for a program in executableFolder: the
+// build tree's library folder for the programs of the build tree, else the installation's
+// data folder (prefix/share/klondar beside prefix/bin).
+QString ShippedLibraryFolder(const QString& executableFolder);
+
+// The folders a library is looked for in, in order: the program folder, its parent, the
+// shipped libraries.
 QStringList LibraryFolders(const std::filesystem::path& programFolder);
 
 class ResourceLibrary {
