@@ -91,6 +91,8 @@ TEST_F(HelpAndAbout, AboutNamesTheVersionAndTheSources) {
   EXPECT_TRUE(title.contains("V 5.7f"));
   EXPECT_TRUE(sources.contains("GNU General Public License"));
   EXPECT_TRUE(sources.contains("kdegames-card-data-kf5"));
+  EXPECT_TRUE(sources.contains("espeak-ng"));
+  EXPECT_TRUE(sources.contains("FluidR3 GM sound font"));
 }
 
 }  // namespace

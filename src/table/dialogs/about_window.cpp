@@ -24,6 +24,9 @@ QStringList AboutLines() {
       "Card faces: the \"Standard\" SVG deck of kdegames-card-data-kf5, GPL-2.0-or-later",
       "Text font of the table: Comic Neue, SIL Open Font License 1.1",
       "Other fonts: DejaVu (free licence), Noto Sans CJK (SIL Open Font License 1.1)",
+      "Spoken card names: synthesised at build time by espeak-ng with its voices, "
+      "GPL-3.0-or-later",
+      "Menu song: our own, played by FluidSynth with the FluidR3 GM sound font (MIT licence)",
       "Every other picture, animation and sound: made at build time by this program's own "
       "sources, under its licence",
   };
