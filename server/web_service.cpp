@@ -110,14 +110,17 @@ void WebService::Route() {
     }
     return QHttpServerResponse("text/plain; charset=windows-1251", file.readAll());
   });
-  http_.route("/downloads/<arg>", Method::Get, [this](const QString& name) {
-    // Only plain file names of the downloads folder: no way out of it.
+  // Only plain file names of the downloads folder: no way out of it. The game asks for its
+  // libraries under progr/cards/, other files at the folder's top.
+  const auto download = [this](const QString& name) {
     static const QRegularExpression plain("^[A-Za-z0-9][A-Za-z0-9._-]{0,63}$");
     if (!plain.match(name).hasMatch()) {
       return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
     }
     return Page("downloads/" + name, "application/octet-stream");
-  });
+  };
+  http_.route("/downloads/<arg>", Method::Get, download);
+  http_.route("/downloads/progr/cards/<arg>", Method::Get, download);
   http_.afterRequest([](QHttpServerResponse&& response, const QHttpServerRequest& request) {
     std::fprintf(stderr, "%s %s %s %d %lld\n", qPrintable(ShownAddress(request.remoteAddress())),
                  qPrintable(MethodName(request.method())), qPrintable(request.url().path()),

@@ -22,6 +22,8 @@
 #include "table/dialogs/language_list.h"
 #include "table/dialogs/passport_window.h"
 #include "table/dialogs/speed_dialog.h"
+#include "table/look/card_setup.h"
+#include "table/look/deck_styles.h"
 #include "table/look/font_families.h"
 #include "table/look/font_roles.h"
 #include "table/look/game_style.h"
@@ -555,8 +557,14 @@ void TFormOptions::ApplyLanguage() {
   }
 
   QStringList decks;
-  for (Word word : kDeckNames) decks << Text(word);
+  for (Word word : kDeckNames) decks << DeckListEntry(static_cast<int>(decks.size()), Text(word));
   FillList(ListBoxDeck, decks);
+  // A style no library of ours holds is listed, marked, and cannot be chosen.
+  for (int row = 0; row < ListBoxDeck->count(); ++row) {
+    if (DeckStyleAt(row).made) continue;
+    QListWidgetItem* item = ListBoxDeck->item(row);
+    item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+  }
   for (std::size_t i = 0; i < deckDownloads_.size(); ++i) {
     deckDownloads_[i]->setText(DownloadCaption(kDeckLibraries[i]));
   }

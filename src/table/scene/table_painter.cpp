@@ -256,8 +256,11 @@ const QPixmap& CardPicture(const TableLook& look, CardCode card, bool faceUp) {
 
 void PaintBackground(QPainter& p, const TableLook& look) {
   const QSize client = look.geometry.client;
+  const QPixmap& chosen = look.cards.Background();
   p.drawPixmap(QRect(QPoint(0, 0), client),
-               look.pictures.Get(look.geometry.largePictures ? "FonGB" : "FonG", client));
+               !chosen.isNull()
+                   ? chosen
+                   : look.pictures.Get(look.geometry.largePictures ? "FonGB" : "FonG", client));
 }
 
 void PaintTable(QPainter& p, const TableScene& scene, const TableLook& look) {

@@ -23,6 +23,7 @@
 #include "table/dialogs/message_boxes.h"
 #include "table/dialogs/welcome_dialog.h"
 #include "table/look/cursors.h"
+#include "table/look/deck_styles.h"
 #include "table/look/game_style.h"
 #include "table/look/gif_player.h"
 #include "table/look/resource_library.h"
@@ -187,6 +188,7 @@ void TForm1::ApplyWindowSize() {
   QSize full;
   if (const QScreen* s = screen()) full = s->geometry().size();
   geometry_ = GeometryFor(options_.windowSize, full);
+  geometry_.cardWidth = CardWidthFor(geometry_, cards_.NarrowFaces());
   layout_ = LayoutTable(geometry_);
   pictures_.Clear();
   setFixedSize(geometry_.client);
@@ -330,7 +332,11 @@ void TForm1::StartGame(const QString& playerName) {
   exitToMenu_->setEnabled(true);
   state_.options = settings_.rules;
   settings_.playerName = playerName.toStdString();
-  cards_.Load(geometry_, QDate::currentDate());
+  // The back of the day, the seventh with "Always one", or a random one of a set of ten.
+  const bool tenBacks = BackCount(settings_.backSet) == 10;
+  gameBack_ = ChooseBack(settings_.backSet, settings_.alwaysOneBack, QDate::currentDate(),
+                         tenBacks ? static_cast<int>(random_.Below(10)) : 0);
+  LoadCardPictures();
   const bool duel = duel_ && duel_->Joined();
   const bool tournament = relay_ != nullptr;
   engine_.SetPlayerNames(

@@ -238,6 +238,10 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   // it off.
   void ShowMenuAnimations();
   void ApplyWindowSize();
+  // The player's deck, the back of this game and the background, at the window's card size
+  // (main_window_cards.cpp); a library that cannot be found is named in a message and its
+  // choice set back to the program's own, which the settings file then keeps.
+  void LoadCardPictures();
   void NewPlayer();
   void StartGame(const QString& playerName);
   void ExitToMenu();
@@ -356,6 +360,7 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   WindowGeometry geometry_;
   TableLayout layout_;
   CardPictures cards_;
+  int gameBack_ = 7;  // the back of this game within its set, chosen as each game starts
   ScaledPictures pictures_;
   TableScene scene_;
   MenuLayout menuLayout_;

@@ -73,7 +73,7 @@ void TForm1::TakePresentationOptions() {
 void TForm1::ChangeWindowSize() {
   options_.windowSize = TableOptionsFrom(settings_).windowSize;
   ApplyWindowSize();
-  cards_.Load(geometry_, QDate::currentDate());
+  LoadCardPictures();
   if (screen_ == Screen::kMenu) {
     calendar_->ShowCalendar(geometry_);
     ShowRadioPanel();

@@ -1,0 +1,25 @@
+// The main window's card pictures: the deck, back set and background of the settings.
+#include "table/dialogs/message_boxes.h"
+#include "table/look/card_setup.h"
+#include "table/look/resource_library.h"
+#include "table/shell/main_window.h"
+
+namespace klondar::table {
+
+void TForm1::LoadCardPictures() {
+  CardSetup setup{settings_.deckStyle, settings_.backSet, settings_.backgroundKind,
+                  settings_.backgroundVariant};
+  const CardSetupOutcome outcome = LoadCardSetup(
+      cards_, setup, gameBack_, geometry_, devicePixelRatioF(), LibraryFolders(programFolder_));
+  settings_.deckStyle = setup.deck;
+  settings_.backSet = setup.backSet;
+  settings_.backgroundKind = setup.backgroundKind;
+  settings_.backgroundVariant = setup.backgroundVariant;
+  // Narrow faces make narrower cards, and every place on the table follows the card width.
+  geometry_.cardWidth = cards_.CardSize().width();
+  for (const QString& file : outcome.missingFiles) {
+    Tell(this, "CantFindLibrary", MissingLibraryMessage(file));
+  }
+}
+
+}  // namespace klondar::table
