@@ -7,10 +7,12 @@
 #include <QFontComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -132,6 +134,17 @@ void FillCombo(QComboBox* combo, const QStringList& entries) {
 
 QString DownloadCaption(const char* library) {
   return Text(Word::kDownload) + " " + QString::fromLatin1(library);
+}
+
+// The mark of a library at hand: a green tick.
+QIcon PresentMark() {
+  QPixmap tick(16, 16);
+  tick.fill(Qt::transparent);
+  QPainter painter(&tick);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(0x1e, 0x9e, 0x3a), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPolyline(QPolygonF({{3, 8.5}, {6.5, 12}, {13, 4}}));
+  return QIcon(tick);
 }
 
 }  // namespace
@@ -266,6 +279,7 @@ QWidget* TFormOptions::MakeCardsTab() {
     auto* button = new QPushButton(tab);
     button->setEnabled(false);
     deckDownloads_.push_back(button);
+    downloadButtons_.emplace_back(button, kDeckLibraries[i]);
     downloads->addWidget(button);
   }
   downloads->addStretch();
@@ -297,6 +311,7 @@ QWidget* TFormOptions::MakeDecksTab() {
   grid->addWidget(RadioGroupModification, 0, 1);
   ButtonBackDownload = Named(new QPushButton(tab), "ButtonBackDownload");
   ButtonBackDownload->setEnabled(false);
+  downloadButtons_.emplace_back(ButtonBackDownload, kDeckLibraries[1]);
   grid->addWidget(ButtonBackDownload, 1, 1, Qt::AlignTop);
   return tab;
 }
@@ -449,6 +464,7 @@ QWidget* TFormOptions::MakeDllTab() {
     auto* button = new QPushButton(tab);
     button->setEnabled(false);
     libraryDownloads_.push_back(button);
+    downloadButtons_.emplace_back(button, kLibraries[static_cast<std::size_t>(i)]);
     grid->addWidget(button, i % 5, i / 5);
   }
   RadioGroupRadioList = Named(new QGroupBox(tab), "RadioGroupRadioList");
@@ -628,6 +644,34 @@ void TFormOptions::ApplyLanguage() {
   CheckBoxSaluteCards->setText(Text(Word::kCards));
   ButtonOk->setText(Text(Word::kOk));
   showing_ = wasShowing;
+}
+
+void TFormOptions::SetLibraryShelf(LibraryShelf shelf) {
+  shelf_ = std::move(shelf);
+  for (const auto& [button, fileName] : downloadButtons_) {
+    button->setEnabled(static_cast<bool>(shelf_.download));
+    connect(button, &QPushButton::clicked, this,
+            [this, name = fileName] { DownloadLibrary(name); });
+  }
+  MarkPresentLibraries();
+}
+
+void TFormOptions::DownloadLibrary(const QString& fileName) {
+  if (!shelf_.download) return;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  shelf_.download(fileName);
+  QGuiApplication::restoreOverrideCursor();
+  MarkPresentLibraries();
+}
+
+void TFormOptions::MarkPresentLibraries() {
+  if (!shelf_.present) return;
+  const QIcon mark = PresentMark();
+  for (const auto& [button, fileName] : downloadButtons_) {
+    const bool present = shelf_.present(fileName);
+    button->setIcon(present ? mark : QIcon());
+    button->setProperty("present", present);
+  }
 }
 
 void TFormOptions::showEvent(QShowEvent* event) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "storage/settings.h"
+#include "table/dialogs/library_shelf.h"
 #include "table/look/card_pictures.h"
 #include "table/look/window_geometry.h"
 
@@ -38,6 +39,8 @@ class TFormOptions : public QDialog {
 
  public:
   TFormOptions(storage::Settings& settings, QSize screenAvailable, QWidget* parent = nullptr);
+  // Enables the download buttons and marks the libraries at hand.
+  void SetLibraryShelf(LibraryShelf shelf);
 
  signals:
   void LanguageChanged();
@@ -128,6 +131,11 @@ class TFormOptions : public QDialog {
   QSpinBox* SpinEditGifDelay = nullptr;
   // DLL.
   std::vector<QPushButton*> libraryDownloads_;
+  // Every download button with the library it fetches.
+  std::vector<std::pair<QPushButton*, QString>> downloadButtons_;
+  LibraryShelf shelf_;
+  void DownloadLibrary(const QString& fileName);
+  void MarkPresentLibraries();
   QGroupBox* RadioGroupRadioList = nullptr;
   QRadioButton* RadioButtonFromServer = nullptr;
   QRadioButton* RadioButtonFromDisk = nullptr;

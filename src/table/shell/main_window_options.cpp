@@ -11,6 +11,7 @@
 #include "table/look/cursors.h"
 #include "table/look/skin_button.h"
 #include "table/look/words.h"
+#include "table/shell/library_downloads.h"
 #include "table/shell/main_window.h"
 #include "table/shell/settings_binding.h"
 
@@ -41,6 +42,8 @@ void TForm1::OpenOptions() {
   connect(&options, &TFormOptions::LanguageChanged, this, &TForm1::ApplyLanguage);
   connect(&options, &TFormOptions::PresentationChanged, this, &TForm1::TakePresentationOptions);
   connect(&options, &TFormOptions::WindowSizeChanged, this, &TForm1::ChangeWindowSize);
+  options.SetLibraryShelf(ClubLibraryShelf(
+      programFolder_, [this](bool ok) { PlayWaveResource(ok ? "WToMenK" : "WWrongs", false); }));
   options.exec();
   // "Multiplayer" chooses which club the list shows.
   ShowClubList();
