@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <set>
@@ -216,6 +217,19 @@ TEST(OptionsDeckList, StylesWithoutAFreeDeckAreMarkedAndCannotBeChosen) {
   }
   EXPECT_EQ(list->item(3)->text(), "Ancient Egypt");
   EXPECT_EQ(list->item(1)->text(), "Medieval-1 (not available)");
+  // The preview shows the faces of the deck chosen in the list.
+  const auto previewAce = [&] {
+    for (QLabel* label : options.findChildren<QLabel*>()) {
+      if (label->pixmap().size() == QSize(71, 96)) return label->pixmap().toImage();
+    }
+    return QImage();
+  };
+  options.UseLibraryFolders(kShipped);
+  const QImage own = previewAce();
+  list->setCurrentRow(3);
+  EXPECT_EQ(settings.deckStyle, 3);
+  EXPECT_FALSE(own.isNull());
+  EXPECT_NE(previewAce(), own);
 }
 
 }  // namespace

@@ -85,6 +85,10 @@ constexpr std::array<Word, storage::kDeckStyleCount> kDeckNames = {Word::kClassi
                                                                    Word::kItalianDeck,
                                                                    Word::kCzechDeck};
 
+// The faces the deck preview shows.
+constexpr CardCode kPreviewCards[] = {
+    {kAce, kHearts}, {kKing, kDiamonds}, {kQueen, kClubs}, {kJack, kSpades}};
+
 // Back sets 1..12 of the library; set 0, the program's own, comes first.
 constexpr std::array<Word, storage::kBackSetCount - 1> kBackNames = {
     Word::kClassical1, Word::kClassical2, Word::kCarpet,   Word::kCross,
@@ -258,15 +262,14 @@ QWidget* TFormOptions::MakeCardsTab() {
   auto* grid = new QGridLayout(tab);
   ListBoxDeck = MakeList(tab, "ListBoxDeck");
   connect(ListBoxDeck, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (showing_ || row < 0) return;
-    settings_.deckStyle = row;
+    if (row < 0) return;
+    ShowDeckPreview(row);
+    if (!showing_) settings_.deckStyle = row;
   });
   grid->addWidget(ListBoxDeck, 0, 0, 2, 1);
-  // The preview shows the program's own faces until the deck libraries arrive.
+  // Four faces of the chosen deck, at the small size.
   auto* previewRow = new QHBoxLayout;
-  const CardCode shown[] = {
-      {kAce, kHearts}, {kKing, kDiamonds}, {kQueen, kClubs}, {kJack, kSpades}};
-  for (const CardCode card : shown) {
+  for (const CardCode card : kPreviewCards) {
     auto* label = new QLabel(tab);
     label->setPixmap(previewCards_.Face(card));
     preview_.push_back(label);
@@ -285,6 +288,19 @@ QWidget* TFormOptions::MakeCardsTab() {
   downloads->addStretch();
   grid->addLayout(downloads, 1, 1);
   return tab;
+}
+
+void TFormOptions::UseLibraryFolders(const QStringList& folders) {
+  libraryFolders_ = folders;
+  ShowDeckPreview(ListBoxDeck->currentRow());
+}
+
+void TFormOptions::ShowDeckPreview(int deck) {
+  previewCards_.LoadDeck(deck, GeometryFor(WindowSize::kSmall, {}), devicePixelRatioF(),
+                         libraryFolders_);
+  for (std::size_t i = 0; i < preview_.size(); ++i) {
+    preview_[i]->setPixmap(previewCards_.Face(kPreviewCards[i]));
+  }
 }
 
 QWidget* TFormOptions::MakeDecksTab() {

@@ -9,6 +9,7 @@
 
 #include "storage/settings.h"
 #include "table/dialogs/library_shelf.h"
+#include "table/dialogs/library_shelf.h"
 #include "table/look/card_pictures.h"
 #include "table/look/window_geometry.h"
 
@@ -41,6 +42,11 @@ class TFormOptions : public QDialog {
   TFormOptions(storage::Settings& settings, QSize screenAvailable, QWidget* parent = nullptr);
   // Enables the download buttons and marks the libraries at hand.
   void SetLibraryShelf(LibraryShelf shelf);
+  // Where the card libraries are looked for: the deck list's preview then shows the faces of
+  // the chosen deck; without folders it shows the program's own.
+  void UseLibraryFolders(const QStringList& folders);
+  // Enables the download buttons and marks the libraries at hand.
+  void SetLibraryShelf(LibraryShelf shelf);
 
  signals:
   void LanguageChanged();
@@ -70,12 +76,14 @@ class TFormOptions : public QDialog {
   void ChooseLanguage(int language);
   void ChooseWindowSize(int row);
   void StoreFontRole();
+  void ShowDeckPreview(int deck);
 
   storage::Settings& settings_;
   // While the controls are being set from the settings their change events write nothing.
   bool showing_ = false;
   std::vector<WindowSize> sizes_;
   CardPictures previewCards_;
+  QStringList libraryFolders_;
 
   QTabWidget* PageControl1 = nullptr;
   // General.
@@ -131,6 +139,11 @@ class TFormOptions : public QDialog {
   QSpinBox* SpinEditGifDelay = nullptr;
   // DLL.
   std::vector<QPushButton*> libraryDownloads_;
+  // Every download button with the library it fetches.
+  std::vector<std::pair<QPushButton*, QString>> downloadButtons_;
+  LibraryShelf shelf_;
+  void DownloadLibrary(const QString& fileName);
+  void MarkPresentLibraries();
   // Every download button with the library it fetches.
   std::vector<std::pair<QPushButton*, QString>> downloadButtons_;
   LibraryShelf shelf_;

@@ -9,6 +9,7 @@
 #include "table/dialogs/options_window.h"
 #include "table/dialogs/speed_dialog.h"
 #include "table/look/cursors.h"
+#include "table/look/resource_library.h"
 #include "table/look/skin_button.h"
 #include "table/look/words.h"
 #include "table/shell/library_downloads.h"
@@ -39,6 +40,7 @@ void TForm1::OpenOptions() {
   if (screen_ != Screen::kMenu) return;
   const QScreen* s = screen();
   TFormOptions options(settings_, s != nullptr ? s->availableGeometry().size() : QSize(), this);
+  options.UseLibraryFolders(LibraryFolders(programFolder_));
   connect(&options, &TFormOptions::LanguageChanged, this, &TForm1::ApplyLanguage);
   connect(&options, &TFormOptions::PresentationChanged, this, &TForm1::TakePresentationOptions);
   connect(&options, &TFormOptions::WindowSizeChanged, this, &TForm1::ChangeWindowSize);
