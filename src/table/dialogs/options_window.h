@@ -9,7 +9,6 @@
 
 #include "storage/settings.h"
 #include "table/dialogs/library_shelf.h"
-#include "table/dialogs/library_shelf.h"
 #include "table/look/card_pictures.h"
 #include "table/look/window_geometry.h"
 
@@ -45,8 +44,6 @@ class TFormOptions : public QDialog {
   // Where the card libraries are looked for: the deck list's preview then shows the faces of
   // the chosen deck; without folders it shows the program's own.
   void UseLibraryFolders(const QStringList& folders);
-  // Enables the download buttons and marks the libraries at hand.
-  void SetLibraryShelf(LibraryShelf shelf);
 
  signals:
   void LanguageChanged();
@@ -139,11 +136,6 @@ class TFormOptions : public QDialog {
   QSpinBox* SpinEditGifDelay = nullptr;
   // DLL.
   std::vector<QPushButton*> libraryDownloads_;
-  // Every download button with the library it fetches.
-  std::vector<std::pair<QPushButton*, QString>> downloadButtons_;
-  LibraryShelf shelf_;
-  void DownloadLibrary(const QString& fileName);
-  void MarkPresentLibraries();
   // Every download button with the library it fetches.
   std::vector<std::pair<QPushButton*, QString>> downloadButtons_;
   LibraryShelf shelf_;
