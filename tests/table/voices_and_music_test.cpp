@@ -5,6 +5,8 @@
 #include <fluidsynth.h>
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QSet>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "extras/radio_settings_file.h"
 #include "gui_driver.h"
 #include "table/look/card_voices.h"
 #include "table/look/menu_music.h"
@@ -173,11 +176,28 @@ TEST(MenuSong, StartsOnceStopsAndLeavesNoFileBehind) {
   EXPECT_FALSE(music.Playing());
 }
 
-// The window as the program makes it, its temporary folder a private one.
+TEST(MenuSong, WhereFluidSynthFindsNoDriverTheSongIsSilentAndSaysNothing) {
+  // An audio output Qt knows of, but none FluidSynth can open (as on this test's machine):
+  // nothing sounds, nothing is printed, and Timer2's next ticks try nothing again.
+  QTemporaryDir temp;
+  MenuMusic music(temp.path(), KLONDAR_SOUND_FONT, true);
+  ASSERT_TRUE(music.PrepareMusic());
+  ::testing::internal::CaptureStderr();
+  for (int tick = 0; tick < 3; ++tick) music.SetMediaPlaying(true);
+  const std::string printed = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(printed, "");
+  EXPECT_TRUE(music.Playing());
+  music.SetMediaPlaying(false);
+  EXPECT_FALSE(music.Playing());
+}
+
+// The window as the program makes it, its temporary folder a private one, its program
+// folder in a private parent folder (where the radio keeps its settings).
 class MusicAndVoices : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(home_.isValid() && temp_.isValid());
+    ASSERT_TRUE(root_.isValid() && temp_.isValid());
+    ASSERT_TRUE(QDir(root_.path()).mkpath("game"));
     savedTemp_ = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(temp_.path()));
   }
@@ -188,18 +208,30 @@ class MusicAndVoices : public ::testing::Test {
   }
   // The window at its splash with the settings read at start-up.
   void Open(bool musicOn) {
-    ASSERT_TRUE(PrepareClubFiles(home_.path().toStdString(), nullptr).usable);
-    window_ = std::make_unique<TForm1>(TableOptions{}, home_.path().toStdString(), 5);
+    const std::filesystem::path home = Home();
+    ASSERT_TRUE(PrepareClubFiles(home, nullptr).usable);
+    window_ = std::make_unique<TForm1>(TableOptions{}, home, 5);
     storage::Settings settings = QuickGameSettings();
     settings.music = musicOn;
+    settings.radioListFromDisk = true;
     window_->UseSettings(settings);
     window_->UseClub(true, true);
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   }
+  std::filesystem::path Home() const { return root_.filePath("game").toStdString(); }
   QString SongFile() const { return temp_.filePath("temp37_25.mid"); }
+  // The menu with the options window open; the handler gets the window and closes it.
+  void InOptions(const std::function<void(QWidget*)>& handler) {
+    ModalAnswerer options("TFormOptions", [&](QWidget* dialog) {
+      handler(dialog);
+      Click(ButtonOf(dialog, "ButtonOk"));
+    });
+    Click(ButtonOf(window_.get(), "Button10"));
+    ASSERT_EQ(options.Answered(), 1);
+  }
 
-  QTemporaryDir home_;
+  QTemporaryDir root_;
   QTemporaryDir temp_;
   QByteArray savedTemp_;
   std::unique_ptr<TForm1> window_;
@@ -235,10 +267,37 @@ TEST_F(MusicAndVoices, TheSongPlaysOnTheMenuStopsAtTheTableAndItsFileGoesAtTheEn
   EXPECT_FALSE(QFileInfo::exists(SongFile()));
 }
 
-TEST_F(MusicAndVoices, WithMusicOffTheMenuStaysSilent) {
+TEST_F(MusicAndVoices, WithMusicOffTheMenuStaysSilentAndTheCheckBoxSwitchesItAtOnce) {
   Open(false);
   QTest::keyClick(window_.get(), Qt::Key_Space);
   ASSERT_EQ(window_->CurrentScreen(), Screen::kMenu);
+  QTest::qWait(1200);
+  EXPECT_FALSE(window_->Music().Playing());
+  InOptions([&](QWidget* dialog) {
+    auto* music = dialog->findChild<QCheckBox*>("CheckBoxMusic");
+    ASSERT_FALSE(music->isChecked());
+    music->click();
+    EXPECT_TRUE(window_->Music().Playing());
+    music->click();
+    EXPECT_FALSE(window_->Music().Playing());
+    music->click();
+  });
+  EXPECT_TRUE(window_->Music().Playing());
+}
+
+TEST_F(MusicAndVoices, TheRadioSwitchesTheMusicOff) {
+  // The radio was on at the last exit: it plays again as the splash is left.
+  extras::RadioSettings radio;
+  radio.radioOn = true;
+  radio.stationUrl = "http://127.0.0.1:9/nothing-here";
+  ASSERT_TRUE(
+      extras::WriteRadioSettings(Home().parent_path() / extras::kRadioSettingsFileName, radio).ok);
+  Open(true);
+  EXPECT_TRUE(window_->Music().Playing());
+  QTest::keyClick(window_.get(), Qt::Key_Space);
+  ASSERT_EQ(window_->CurrentScreen(), Screen::kMenu);
+  EXPECT_FALSE(window_->Music().Playing());
+  EXPECT_FALSE(window_->CurrentSettings().music);
   QTest::qWait(1200);
   EXPECT_FALSE(window_->Music().Playing());
 }

@@ -95,20 +95,17 @@ MenuMusic::Synth* MenuMusic::LoadSynth() {
   SilenceFluidSynth();
   auto s = std::make_unique<Synth>();
   s->settings = new_fluid_settings();
-  bool ok = s->settings != nullptr;
-  if (ok) {
-    s->synth = new_fluid_synth(s->settings);
-    ok = s->synth != nullptr &&
-         fluid_synth_sfload(s->synth, QFile::encodeName(soundFont_).constData(), 1) != FLUID_FAILED;
-  }
-  // The desktop's sound server first, the sound card itself after it; never JACK, whose
-  // client would try to start a server of its own.
-  for (const char* driver : {"pulseaudio", "alsa"}) {
-    if (!ok || s->driver) break;
-    fluid_settings_setstr(s->settings, "audio.driver", driver);
+  if (s->settings) s->synth = new_fluid_synth(s->settings);
+  // The sound server the effects play through (Qt's outputs are PulseAudio's): not JACK,
+  // whose client would try to start a server of its own, and not ALSA, which prints its
+  // failures where no sound card is.
+  if (s->synth) {
+    fluid_settings_setstr(s->settings, "audio.driver", "pulseaudio");
     s->driver = new_fluid_audio_driver(s->settings, s->synth);
   }
-  if (!ok || !s->driver) {
+  // The sound font (150 MB) only once there is somewhere to play it.
+  if (!s->driver ||
+      fluid_synth_sfload(s->synth, QFile::encodeName(soundFont_).constData(), 1) == FLUID_FAILED) {
     synthFailed_ = true;  // tried once per run, not at every tick of Timer2
     return nullptr;
   }
