@@ -179,6 +179,13 @@ int main(int argc, char** argv) {
     bass.Note(3, start + 2 * kTicksPerBeat, 2 * kTicksPerBeat, c.root - 5, 70);
   }
 
+  // The last notes have faded at the end of the last bar: their silent release tails end
+  // there too, so that the player reports the song's end on time and it starts over at once.
+  for (const auto& [track, channel] :
+       {std::pair{&melody, 0}, {&guitar, 1}, {&strings, 2}, {&bass, 3}}) {
+    track->Add(end, {static_cast<std::uint8_t>(0xB0 | channel), 120, 0});
+  }
+
   std::string file = "MThd" + Track::Be32(6) + std::string("\x00\x01\x00\x05", 4);
   file += static_cast<char>(kTicksPerBeat >> 8);
   file += static_cast<char>(kTicksPerBeat & 0xFF);

@@ -102,6 +102,7 @@ Rendering RenderSong(const QString& file) {
   fluid_settings_t* settings = new_fluid_settings();
   fluid_settings_setstr(settings, "player.timing-source", "sample");
   fluid_settings_setint(settings, "synth.lock-memory", 0);
+  fluid_settings_setnum(settings, "synth.gain", kMusicGain);
   fluid_synth_t* synth = new_fluid_synth(settings);
   fluid_player_t* player = nullptr;
   if (fluid_synth_sfload(synth, KLONDAR_SOUND_FONT, 1) != FLUID_FAILED) {
@@ -141,14 +142,16 @@ TEST(MenuSong, IsAMidiFileThatFluidSynthPlaysAudiblyToItsEnd) {
   EXPECT_EQ(file.readAll(), MidiSong());
   EXPECT_TRUE(fluid_is_midifile(QFile::encodeName(music.FilePath()).constData()));
   const Rendering song = RenderSong(music.FilePath());
-  // 16 bars of 4 beats at 96 a minute: 40 seconds, and the last notes' echo.
+  // 16 bars of 4 beats at 96 a minute: 40 seconds, and the player's two seconds of grace
+  // for ringing notes (the song leaves none ringing).
   EXPECT_TRUE(song.ended);
   EXPECT_EQ(song.ticks, 16 * 4 * 480);
   EXPECT_EQ(song.beatsPerMinute, 96);
   EXPECT_GE(song.seconds, 40.0);
-  EXPECT_LT(song.seconds, 46.0);
-  EXPECT_GT(song.peak, 2000);
-  EXPECT_LT(song.peak, 32767);  // not clipped
+  EXPECT_LT(song.seconds, 42.5);
+  // Well heard, not clipped.
+  EXPECT_GT(song.peak, 6000);
+  EXPECT_LT(song.peak, 32767);
 }
 
 TEST(MenuSong, AFolderThatTakesNoFileLeavesTheMusicSilent) {

@@ -63,7 +63,12 @@ struct MenuMusic::Synth {
     }
     return true;
   }
-  bool Ended() const { return !player || fluid_player_get_status(player) == FLUID_PLAYER_DONE; }
+  // At its last tick: the player itself reports the end only two seconds later, after its
+  // grace for ringing notes, which would make a gap in the loop.
+  bool Ended() const {
+    return !player || fluid_player_get_status(player) == FLUID_PLAYER_DONE ||
+           fluid_player_get_current_tick(player) >= fluid_player_get_total_ticks(player);
+  }
 };
 
 MenuMusic::MenuMusic(QString tempFolder, QString soundFont, bool audioAvailable)
@@ -95,7 +100,10 @@ MenuMusic::Synth* MenuMusic::LoadSynth() {
   SilenceFluidSynth();
   auto s = std::make_unique<Synth>();
   s->settings = new_fluid_settings();
-  if (s->settings) s->synth = new_fluid_synth(s->settings);
+  if (s->settings) {
+    fluid_settings_setnum(s->settings, "synth.gain", kMusicGain);
+    s->synth = new_fluid_synth(s->settings);
+  }
   // The sound server the effects play through (Qt's outputs are PulseAudio's): not JACK,
   // whose client would try to start a server of its own, and not ALSA, which prints its
   // failures where no sound card is.

@@ -10,6 +10,9 @@
 
 namespace klondar::table {
 
+// FluidSynth's gain for the song: its loudest notes some 10 dB below the sound effects.
+inline constexpr double kMusicGain = 0.7;
+
 // The song as the program holds it (":/music/MidiSong.mid").
 QByteArray MidiSong();
 // "temp" + game code + "_25.mid".
