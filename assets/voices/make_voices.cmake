@@ -1,7 +1,7 @@
 # Speaks every card name of card_names.tsv with espeak-ng into one WAV per card and language
 # (suit + rank + "Voice" + language: "Pi5AVoiceEng"), and lists them in a .qrc for rcc.
 # Run as: cmake -DNAMES=card_names.tsv -DESPEAK=espeak-ng -DOUT=dir -P make_voices.cmake
-# Any name that espeak-ng cannot speak stops the build.
+# Any name that espeak-ng cannot speak, or speaks partly in another language, stops the build.
 cmake_minimum_required(VERSION 3.19)
 
 foreach(var NAMES ESPEAK OUT)
@@ -54,6 +54,16 @@ foreach(line IN LISTS lines)
     if(NOT result EQUAL 0 OR NOT errors STREQUAL "" OR size LESS 1000)
       message(FATAL_ERROR "espeak-ng (voice ${voice}) could not speak \"${text}\" for ${name}: "
                           "${result} ${errors}")
+    endif()
+    # A voice that meets words it cannot read switches to another language, and marks the
+    # switch in its phonemes: "(en)". Such a name would be heard in the wrong language.
+    execute_process(
+      COMMAND "${ESPEAK}" -q -x -b 1 -v "${voice}" "${text}"
+      RESULT_VARIABLE result
+      OUTPUT_VARIABLE phonemes)
+    if(NOT result EQUAL 0 OR phonemes MATCHES "\\(")
+      message(FATAL_ERROR "espeak-ng (voice ${voice}) reads \"${text}\" for ${name} partly "
+                          "in another language: ${phonemes}")
     endif()
     string(APPEND qrc "    <file alias=\"${name}.wav\">VelCVoice3/${name}.wav</file>\n")
   endforeach()
