@@ -40,5 +40,21 @@ TEST(CardChoiceInTheWindow, NarrowDecksNarrowTheCardsAndAnUnheldDeckBecomesTheOw
   }
 }
 
+// The menu stands on the background of the settings, and on the program's own by default.
+TEST(CardChoiceInTheWindow, TheMenuStandsOnTheChosenBackground) {
+  QTemporaryDir home;
+  auto window = OpenClubWindow(home.path().toStdString(), 5);
+  ASSERT_NE(window, nullptr);
+  const auto corner = [&] { return window->grab().toImage().pixelColor(3, 3); };
+  const QColor own = corner();
+  EXPECT_GT(own.green(), own.blue());  // the green felt
+  storage::Settings settings = QuickGameSettings();
+  settings.backgroundKind = 2;
+  settings.backgroundVariant = 5;  // dark blue
+  window->UseSettings(settings);
+  const QColor blue = corner();
+  EXPECT_GT(blue.blue(), blue.green());
+}
+
 }  // namespace
 }  // namespace klondar::table::testing

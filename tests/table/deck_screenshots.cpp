@@ -1,9 +1,9 @@
 // Screenshots of the table with decks, back sets and backgrounds of the card libraries, at
 // "Small" and "Large window", drawn offscreen:
 //   deck_screenshots OUTDIR
-// Writes OUTDIR/DECK-SIZE-bidding.png (the first bid, the stock with the turned-up card) and
-// OUTDIR/DECK-SIZE-trick.png (the third trick on the table) for DECK egypt, skat-german and
-// italian, SIZE small and large.
+// Writes OUTDIR/DECK-SIZE-menu.png (the menu on the chosen background), DECK-SIZE-bidding.png
+// (the first bid, the stock with the turned-up card) and DECK-SIZE-trick.png (the third trick
+// on the table) for DECK egypt, skat-german and italian, SIZE small and large.
 #include <QDir>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -48,10 +48,11 @@ bool Shoot(const Look& look, WindowSize size, const QString& dir, const QString&
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return false;
   QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(200, 200));
+  const QString base = dir + "/" + look.name + "-" + suffix;
+  if (!SavePicture(window.grab(), base + "-menu.png")) return false;
   EnterAsNewPlayer(window, "Anna");
   auto* b7 = ButtonOf(&window, "Button7");
   if (!WaitFor([&] { return !window.StepRunning() && b7->isEnabled(); })) return false;
-  const QString base = dir + "/" + look.name + "-" + suffix;
   if (!SavePicture(window.grab(), base + "-bidding.png")) return false;
   if (!PlayIntoTheDeal(window)) return false;
   return SavePicture(window.grab(), base + "-trick.png");

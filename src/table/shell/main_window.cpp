@@ -235,6 +235,7 @@ void TForm1::LeaveSplash() {
   if (screen_ != Screen::kSplash) return;
   Timer1->stop();
   ApplyWindowSize();
+  LoadCardPictures();
   radioItem_->setEnabled(true);
   StartChatChecks();
   radio_->ResumeIfOn();

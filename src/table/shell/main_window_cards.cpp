@@ -17,6 +17,7 @@ void TForm1::LoadCardPictures() {
   settings_.backgroundVariant = setup.backgroundVariant;
   // Narrow faces make narrower cards, and every place on the table follows the card width.
   geometry_.cardWidth = cards_.CardSize().width();
+  menuLook_.background = cards_.Background();
   for (const QString& file : outcome.missingFiles) {
     Tell(this, "CantFindLibrary", MissingLibraryMessage(file));
   }

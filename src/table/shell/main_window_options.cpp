@@ -47,6 +47,9 @@ void TForm1::OpenOptions() {
   options.SetLibraryShelf(ClubLibraryShelf(
       programFolder_, [this](bool ok) { PlayWaveResource(ok ? "WToMenK" : "WWrongs", false); }));
   options.exec();
+  // The menu stands on the background chosen; a library fetched now is found.
+  LoadCardPictures();
+  update();
   // "Multiplayer" chooses which club the list shows.
   ShowClubList();
 }

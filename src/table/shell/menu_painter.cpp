@@ -74,7 +74,9 @@ void PaintMenu(QPainter& p, const WindowGeometry& g, const MenuLayout& layout, c
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.drawPixmap(QRect(QPoint(0, 0), g.client),
-               pictures.Get(g.largePictures ? "FonGB" : "FonG", g.client));
+               !look.background.isNull()
+                   ? look.background
+                   : pictures.Get(g.largePictures ? "FonGB" : "FonG", g.client));
   p.drawPixmap(layout.scrolls[0], pictures.Get("PngMenu1", kScrollSize));
   p.drawPixmap(layout.scrolls[1], pictures.Get("PngMenu2", kScrollSize));
   if (layout.clocks) {

@@ -40,7 +40,8 @@ struct MenuLook {
   TimeOfDayLook time;
   InfoPanel panel;
   PanelNumber number;
-  QString hintTail;  // what follows the panel's hint: a best player's nick, "NO CONNECT"
+  QString hintTail;    // what follows the panel's hint: a best player's nick, "NO CONNECT"
+  QPixmap background;  // the chosen table background; the program's own while null
 };
 
 void PaintSplash(QPainter& p, QSize client, ScaledPictures& pictures);
