@@ -1,13 +1,14 @@
-// Screenshots of the auxiliary windows in designs N = 1 to 3: the score window, the
-// end-of-game window for a best, a good (places 3 and 10) and a bad result, the top ten and
-// the history of games (no history files) and "About"; and in English and Russian the
+// Screenshots of the auxiliary windows in designs N = 1 to 3: the score window and the
+// end-of-game window for a best, a good (places 3 and 10) and a bad result (also in the
+// "Customizable" look, N = 4, with the graphics library; end-best-4-ru.png in Russian), the top ten
+// and the history of games (no history files) and "About"; and in English and Russian the
 // "Welcome!" dialog plain and with the duel's fields (as server, and as client with the
 // address list filled and a refused port), and the duel's wait dialog before and after the
 // peer came:
 //   aux_window_screenshots OUTDIR
-// Writes OUTDIR/score-N.png, end-CLASS-N.png, end-award-2.png (a rated account's award), topten-N.png, history-N.png, about-N.png,
-// welcome-LANG.png, welcome-server-LANG.png, welcome-client-LANG.png, wait-LANG.png and
-// wait-peer-LANG.png. Runs offscreen.
+// Writes OUTDIR/score-N.png, end-CLASS-N.png, end-award-2.png (a rated account's award),
+// topten-N.png, history-N.png, about-N.png, welcome-LANG.png, welcome-server-LANG.png,
+// welcome-client-LANG.png, wait-LANG.png and wait-peer-LANG.png. Runs offscreen.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include "table/dialogs/top_ten_window.h"
 #include "table/dialogs/wait_dialog.h"
 #include "table/dialogs/welcome_dialog.h"
+#include "table/look/graphics_library.h"
 #include "table/look/words.h"
 
 namespace {
@@ -49,10 +51,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QString dir = QString::fromLocal8Bit(argv[1]);
+  SetGraphicsLibraryFolders({QStringLiteral(KLONDAR_LIBRARY_DIR)});
   bool ok = true;
   const std::array<QString, 7> figures = {"50", "25", "1234", "-56", "1178", "  0,00", " 12,34"};
-  for (int design = 1; design <= 3; ++design) {
-    TFormCount score(figures, "Anna", design, false, false, nullptr);
+  for (int design = 1; design <= 4; ++design) {
+    TFormCount score(figures, "Anna", design, false, false, nullptr, design == 4 ? 3 : 1);
     ok = Save(score, QString("%1/score-%2.png").arg(dir).arg(design)) && ok;
   }
   struct Shot {
@@ -60,14 +63,22 @@ int main(int argc, char** argv) {
     int place;
   };
   for (const Shot shot : {Shot{"best", 1}, Shot{"good", 3}, Shot{"bad", 0}, Shot{"ten", 10}}) {
-    for (int design = 1; design <= 3; ++design) {
+    for (int design = 1; design <= 4; ++design) {
       TFormEndGame end(shot.place, 1234, CyclePlayer::kMember, design, false, false, nullptr);
       ok = Save(end, QString("%1/end-%2-%3.png").arg(dir, shot.name).arg(design)) && ok;
     }
   }
   // A rated account's first place with its award.
-  TFormEndGame award(1, 1234, CyclePlayer::kRatedAccount, 2, false, false, nullptr, 25);
-  ok = Save(award, dir + "/end-award-2.png") && ok;
+  for (int design : {2, 4}) {
+    TFormEndGame award(1, 1234, CyclePlayer::kRatedAccount, design, false, false, nullptr, 25);
+    ok = Save(award, QString("%1/end-award-%2.png").arg(dir).arg(design)) && ok;
+  }
+  SetLanguage(1);
+  {
+    TFormEndGame russian(1, 1234, CyclePlayer::kMember, 4, false, false, nullptr);
+    ok = Save(russian, dir + "/end-best-4-ru.png") && ok;
+  }
+  SetLanguage(0);
   std::array<klondar::storage::TopTenEntry, klondar::storage::kTopTenPlaces> topTen{};
   topTen[0] = {"Anna", 1234};
   topTen[1] = {"Bo", 980};

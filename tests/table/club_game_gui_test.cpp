@@ -104,8 +104,7 @@ TEST_F(ClubGame, ANewNameShowsOnTheTableAtOnce) {
 }
 
 TEST_F(ClubGame, ANewMembersFinishedGameReachesTheClubTheHistoryAndTheScoreWindow) {
-  // "Customizable" needs pictures the program does not have: the first window that would
-  // show it switches it off for design 2.
+  // "Customizable" takes its pictures from the graphics library the build made, and keeps.
   storage::Settings customizable = QuickGameSettings();
   customizable.auxiliaryCustom = true;
   customizable.auxiliaryDesign = 3;
@@ -125,6 +124,7 @@ TEST_F(ClubGame, ANewMembersFinishedGameReachesTheClubTheHistoryAndTheScoreWindo
       auto* count = static_cast<TFormCount*>(dialog);
       for (int row = 0; row < 7; ++row) shown[static_cast<std::size_t>(row)] = count->Figure(row);
       EXPECT_EQ(count->windowTitle(), "Player:  Anna");
+      EXPECT_TRUE(count->Customizable());
       Click(ButtonOf(dialog, "Button1"));
     });
     Action("GeneralScore")->trigger();
@@ -133,8 +133,8 @@ TEST_F(ClubGame, ANewMembersFinishedGameReachesTheClubTheHistoryAndTheScoreWindo
   const std::array<QString, 7> expected = {
       "1", "1", "0", QString::number(d), QString::number(d), "  0,00", RatingText(d / 20.0)};
   EXPECT_EQ(shown, expected);
-  EXPECT_FALSE(window_->CurrentSettings().auxiliaryCustom);
-  EXPECT_EQ(window_->CurrentSettings().auxiliaryDesign, 2);
+  EXPECT_TRUE(window_->CurrentSettings().auxiliaryCustom);
+  EXPECT_EQ(window_->CurrentSettings().auxiliaryDesign, 3);
 
   QPushButton* b8 = Button("Button8");
   ASSERT_TRUE(WaitFor([&] { return b8->isEnabled() && b8->text() == "Exit to menu"; }));

@@ -1,6 +1,7 @@
 #include "table/dialogs/end_game_window.h"
 
 #include <QPainter>
+#include <QTimer>
 #include <array>
 
 #include "table/dialogs/aux_ok_button.h"
@@ -9,7 +10,9 @@
 #include "table/look/cursors.h"
 #include "table/look/fonts.h"
 #include "table/look/gif_player.h"
+#include "table/look/graphics_library.h"
 #include "table/look/pictures.h"
+#include "table/look/resource_library.h"
 #include "table/look/skin_button.h"
 #include "table/look/words.h"
 #include "table/scene/touch_effect.h"
@@ -18,6 +21,15 @@ namespace klondar::table {
 namespace {
 
 constexpr int kWidth = 560;
+// The "Customizable" look: wider, the texts left of the animations, a strip of 20 frames of
+// 48 x 48 at (34, 49), and below the texts Image2 with the place, the award and the account.
+constexpr QSize kCustomSize(625, 705);
+constexpr QRect kCustomText(5, 100, 400, 340);
+constexpr QRect kCustomImage2(0, 470, 625, 180);
+constexpr QPoint kStripPlace(34, 49);
+constexpr int kStripFrames = 20;
+constexpr const char* kLanguageParts[] = {"Eng", "Rus", "Deu", "Fra", "Spa",
+                                          "Chi", "Ita", "Cze", "Jap", "Kor"};
 
 struct DesignPlaces {
   int height;
@@ -88,14 +100,38 @@ TFormEndGame::TFormEndGame(int place, int total, CyclePlayer player, int design,
   setWindowTitle(Text(Word::kCompletionOfGame));
   setModal(true);
   setCursor(ProgramCursor(CursorKind::kArrow));
+  if (design == kCustomizableDesign) {
+    graphics_ = std::make_unique<ResourceLibrary>(kGraphicsLibrary, GraphicsLibraryFolders());
+    ground_ = QPixmap(GraphicsFile("GFormEndG.jpg"));
+    // Without its ground the look cannot be shown: design 2 stands in.
+    if (ground_.isNull()) graphics_.reset();
+  }
+  const bool custom = Customizable();
   const DesignPlaces places = PlacesFor(design_);
-  setFixedSize(kWidth, places.height);
+  setFixedSize(custom ? kCustomSize : QSize(kWidth, places.height));
   header_ = HeaderPicture(design_, places.header, places.headerPicture);
   if (texts_.medal) medal_ = MedalPicture(place);
+  if (custom) {
+    QPainter title(&ground_);
+    title.drawPixmap(
+        0, 0,
+        QPixmap(GraphicsFile(QString("GFormEndG%1.png").arg(kLanguageParts[Language() % 10]))));
+    if (texts_.medal) place_ = Picture(QString("GPlace%1").arg(place, 2, 10, QChar('0')));
+    strip_ = QPixmap(GraphicsFile("GIcon48WT.png"));
+    auto* timer48 = new QTimer(this);
+    timer48->setObjectName("Timer48");
+    connect(timer48, &QTimer::timeout, this, [this] {
+      stripFrame_ = (stripFrame_ + 1) % kStripFrames;
+      update(QRect(kStripPlace, QSize(48, 48)));
+    });
+    timer48->start(50);
+  }
 
   const ResultAnimation result = ResultAnimationFor(place);
   result_ = new GifPlayer("RxGIFAn1", this);
-  result_->setGeometry(455, places.animationTop, 100, 200);
+  // In the wider look the result stands inside the frame's right edge.
+  result_->setGeometry(custom ? QRect(508, 260, 100, 200)
+                              : QRect(455, places.animationTop, 100, 200));
   result_->SetAnimation(result.name);
   if (!animate) {
     result_->StandOn(result.stillFrame);
@@ -107,8 +143,15 @@ TFormEndGame::TFormEndGame(int place, int total, CyclePlayer player, int design,
   club_ = new GifPlayer("RxGIFAn2", this);
   club_->setGeometry(335, places.clubTop, 60, 75);
   club_->SetAnimation(ClubAnimationFor(player));
+  if (custom) {
+    // "GClubB" is the library's "GifB".
+    club_->setGeometry(527, 42, 70, 70);
+    club_->SetAnimationFile(GraphicsFile("Gif" + ClubAnimationFor(player).right(1) + ".gif"));
+  }
   club_->Play();
-  auto* ok = AddOkButton(*this, QRect(kWidth / 2 - 70, places.okTop, 140, 32));
+  auto* ok = AddOkButton(*this, custom ? QRect(width() / 2 - 70, height() - 44, 140, 32)
+                                       : QRect(kWidth / 2 - 70, places.okTop, 140, 32));
+  if (custom) ok->SetColorSB(SkinColour::DCards);
   connect(ok, &QPushButton::clicked, this, [this, salute] {
     if (salute) PlayTouchEffect(*this);
     result_->Clear();
@@ -117,9 +160,18 @@ TFormEndGame::TFormEndGame(int place, int total, CyclePlayer player, int design,
   });
 }
 
+TFormEndGame::~TFormEndGame() {
+  // The emblem reads from the library: it stops before the library is released.
+  club_->Clear();
+}
+
 void TFormEndGame::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::TextAntialiasing);
+  if (Customizable()) {
+    PaintCustomizable(p);
+    return;
+  }
   p.fillRect(rect(), ButtonFace());
   const DesignPlaces places = PlacesFor(design_);
   p.drawPixmap(places.header.topLeft(), header_);
@@ -156,6 +208,50 @@ void TFormEndGame::paintEvent(QPaintEvent*) {
   p.drawPixmap(area.left() + 161, area.top() + 380, Picture("GVelsT128"));
   p.setFont(SerifFont(44, true));
   DrawShadowedText(p, QRect(area.left() + 161, area.top() + 410 - 30, 128, 60),
+                   QString::number(award_), QColor(255, 220, 0));
+}
+
+}  // namespace klondar::table
+
+namespace klondar::table {
+
+void TFormEndGame::PaintCustomizable(QPainter& p) {
+  p.drawPixmap(0, 0, ground_);
+  p.drawPixmap(QRect(kStripPlace, QSize(48, 48)), strip_, QRect(stripFrame_ * 48, 0, 48, 48));
+  const bool awardShown = award_ >= 1;
+  const std::array<int, 4> y =
+      awardShown ? std::array<int, 4>{40, 105, 170, 235} : std::array<int, 4>{50, 125, 200, 275};
+  const bool bad = texts_.cls == CycleClass::kBad;
+  for (int i = 0; i < 4; ++i) {
+    const EndGameLine& line = texts_.lines[static_cast<std::size_t>(i)];
+    if (line.text.isEmpty()) continue;
+    // All yellow but the third line, green for a good result and red for a bad one; the
+    // fourth line of a good result and the second and fourth of a bad one smaller.
+    const int size = (i == 3 && !bad) ? 20 : ((i == 1 || i == 3) && bad ? 18 : line.size);
+    QFont font = SerifFont(size, true);
+    FitToWidth(font, line.text, kCustomText.width() - 10);
+    p.setFont(font);
+    p.setPen(i != 2 ? QColor(Qt::yellow) : bad ? QColor(Qt::red) : QColor(0, 200, 0));
+    const int height = font.pixelSize() + 16;
+    p.drawText(
+        QRect(kCustomText.left(), kCustomText.top() + y[static_cast<std::size_t>(i)] - height / 2,
+              kCustomText.width(), height),
+        Qt::AlignCenter, line.text);
+  }
+  const QPoint image2 = kCustomImage2.topLeft();
+  if (!place_.isNull()) p.drawPixmap(image2 + QPoint(248, 27), place_);
+  if (account_) p.drawPixmap(QRect(image2 + QPoint(328, 15), QSize(32, 32)), Picture("Account48"));
+  if (!awardShown) return;
+  const QString got =
+      Text(Word::kYouGet) + " " + QString::number(award_) + " " + Text(Word::kVels) + "!!!";
+  p.setFont(SerifFont(20, true));
+  p.setPen(QColor(0, 200, 0));
+  p.drawText(QRect(kCustomText.left(), kCustomText.top() + 300 - 18, kCustomText.width(), 36),
+             Qt::AlignCenter, got);
+  p.drawPixmap(image2 + QPoint(80, 45), Picture("GVels128"));
+  p.drawPixmap(image2 + QPoint(430, 20), Picture("GVelsT128"));
+  p.setFont(SerifFont(44, true));
+  DrawShadowedText(p, QRect(image2.x() + 430, image2.y() + 50 - 30, 128, 60),
                    QString::number(award_), QColor(255, 220, 0));
 }
 

@@ -4,12 +4,14 @@
 
 #include <QDialog>
 #include <QPixmap>
+#include <memory>
 
 #include "table/dialogs/end_game_texts.h"
 
 namespace klondar::table {
 
 class GifPlayer;
+class ResourceLibrary;
 
 // The result animation of a place: it plays once and stops on `stopFrame` (-1: it repeats),
 // and with the animations off it stands on `stillFrame`.
@@ -28,9 +30,14 @@ class TFormEndGame : public QDialog {
  public:
   // `animate`: the "Gif-animation" option; without it the result animation stands still
   // (ResultAnimationFor). `salute`: the "Salute" option for buttons.
-  // award: the club currency a rated account's cycle earned (0: no award block).
+  // award: the club currency a rated account's cycle earned (0: no award block). Design 4,
+  // "Customizable", takes its pictures from the graphics library and is shown as 2 without
+  // them.
   TFormEndGame(int place, int total, CyclePlayer player, int design, bool animate, bool salute,
                QWidget* parent, int award = 0);
+  ~TFormEndGame() override;
+
+  bool Customizable() const { return graphics_ != nullptr; }
 
   const EndGameTexts& Texts() const { return texts_; }
   GifPlayer* ResultPlayer() const { return result_; }
@@ -40,6 +47,8 @@ class TFormEndGame : public QDialog {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void PaintCustomizable(QPainter& p);
+
   EndGameTexts texts_;
   int design_;
   int award_;
@@ -49,6 +58,13 @@ class TFormEndGame : public QDialog {
   QPixmap medal_;  // the medal with the place on it; null for a bad result
   GifPlayer* result_ = nullptr;
   GifPlayer* club_ = nullptr;
+  // The "Customizable" look: the library held while the window lives, the ground with the
+  // title of the language, the place picture and the frame strip Timer48 steps through.
+  std::unique_ptr<ResourceLibrary> graphics_;
+  QPixmap ground_;
+  QPixmap place_;
+  QPixmap strip_;
+  int stripFrame_ = 0;
 };
 
 }  // namespace klondar::table

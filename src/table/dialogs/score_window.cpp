@@ -2,13 +2,16 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 
 #include "table/dialogs/aux_ok_button.h"
 #include "table/dialogs/aux_window_look.h"
 #include "table/look/cursors.h"
 #include "table/look/fonts.h"
 #include "table/look/gif_player.h"
+#include "table/look/graphics_library.h"
 #include "table/look/pictures.h"
+#include "table/look/resource_library.h"
 #include "table/look/skin_button.h"
 #include "table/look/words.h"
 #include "table/scene/touch_effect.h"
@@ -28,6 +31,10 @@ constexpr QSize kScrollSize(315, 400);
 // Below the figures: the large animation between the two small ones, 300 below the header.
 constexpr int kAnimationsTop = 296;
 constexpr int kGeneralCountFrame = 14;  // where it stands with the animations off
+// The "Customizable" look: 60 frames of 48 x 48 at (9, 22), one every 50 ms.
+constexpr int kStripFrames = 60;
+constexpr QPoint kStripPlace(9, 22);
+constexpr int kCustomHeight = 525;
 
 // Where Image0 stands, where the header picture lies on it, and where the account picture
 // and its lamp go on it.
@@ -76,6 +83,16 @@ ClubAnimations ClubAnimationsFor(ScoreMode mode, int accountState) {
   return {"GClubC", "GClubF"};
 }
 
+namespace {
+
+// The graphics library's emblem for the program's: "GClubB" is "GifB".
+QString LibraryEmblem(const QString& programAnimation) {
+  return programAnimation.isEmpty() ? QString()
+                                    : GraphicsFile("Gif" + programAnimation.right(1) + ".gif");
+}
+
+}  // namespace
+
 TFormCount::TFormCount(const std::array<QString, 7>& figures, const QString& memberName, int design,
                        bool salute, bool animate, QWidget* parent, int accountState, ScoreMode mode)
     : QDialog(parent) {
@@ -83,26 +100,37 @@ TFormCount::TFormCount(const std::array<QString, 7>& figures, const QString& mem
   setWindowTitle(Text(Word::kPlayer) + ":  " + memberName.trimmed());
   setModal(true);
   setCursor(ProgramCursor(CursorKind::kArrow));
+  if (design == kCustomizableDesign) {
+    graphics_ = std::make_unique<ResourceLibrary>(kGraphicsLibrary, GraphicsLibraryFolders());
+    ground_ = QPixmap(GraphicsFile("GFormCount.jpg"));
+    // Without its ground the look cannot be shown: design 2 stands in.
+    if (ground_.isNull()) graphics_.reset();
+  }
+  const bool custom = Customizable();
   const int shown = ShownDesign(design);
   const HeaderPlaces places = PlacesFor(shown);
-  setFixedSize(kWidth, places.clientHeight);
+  setFixedSize(kWidth, custom ? kCustomHeight : places.clientHeight);
   const int top = places.image.bottom() + 1;
+  const QString textColour = custom ? "yellow" : "#3a2a10";
 
   auto* header = new QLabel(this);
   header->setObjectName("Image0");
   header->setGeometry(places.image);
   header->setPixmap(HeaderPicture(shown, accountState));
+  header->setVisible(!custom);
   auto* scroll = new QLabel(this);
   scroll->setObjectName("Image1");
   scroll->setGeometry(QRect(QPoint(5, top + 4), kScrollSize));
   scroll->setPixmap(PictureScaled("GSvitok", kScrollSize));
+  scroll->setVisible(!custom);
 
   auto* title = new QLabel(Text(Word::kInformationAboutGame), this);
   title->setObjectName("Label1");
   QFont titleFont = SerifFont(20, true);
   FitToWidth(titleFont, title->text(), kTextWidth);
   title->setFont(titleFont);
-  title->setStyleSheet("color: #8b0000; background: transparent;");
+  title->setStyleSheet(custom ? "color: yellow; background: transparent;"
+                              : "color: #8b0000; background: transparent;");
   title->setAlignment(Qt::AlignCenter);
   title->setGeometry(kTextLeft, top + 26, kTextWidth, 28);
 
@@ -119,7 +147,7 @@ TFormCount::TFormCount(const std::array<QString, 7>& figures, const QString& mem
     caption->setObjectName(QString("Label%1a").arg(row + 1));
     caption->setFont(captionFont);
     caption->setWordWrap(true);
-    caption->setStyleSheet("color: #3a2a10; background: transparent;");
+    caption->setStyleSheet("color: " + textColour + "; background: transparent;");
     caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     caption->setGeometry(kTextLeft, y, kCaptionWidth, kRowHeight);
     auto* value = new QLabel(figures[static_cast<std::size_t>(row)], this);
@@ -127,7 +155,8 @@ TFormCount::TFormCount(const std::array<QString, 7>& figures, const QString& mem
     QFont valueFont = SerifFont(24, true);
     FitToWidth(valueFont, value->text(), kWidth - kTextLeft - kValueX);
     value->setFont(valueFont);
-    value->setStyleSheet("color: #102060; background: transparent;");
+    value->setStyleSheet(custom ? "color: yellow; background: transparent;"
+                                : "color: #102060; background: transparent;");
     value->setGeometry(kValueX, y, kWidth - kTextLeft - kValueX, kRowHeight);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     values_[static_cast<std::size_t>(row)] = value;
@@ -149,15 +178,29 @@ TFormCount::TFormCount(const std::array<QString, 7>& figures, const QString& mem
     player->SetAnimation(players[i].animation);
     animations_[i] = player;
   }
+  if (custom) {
+    // The library's emblems, 70 x 70, the right one in a local game only; they run only
+    // with the animations on.
+    animations_[0]->move(115, 370);
+    animations_[1]->setGeometry(10, 380, 70, 70);
+    animations_[1]->SetAnimationFile(LibraryEmblem(club.left));
+    animations_[2]->setGeometry(245, 380, 70, 70);
+    animations_[2]->SetAnimationFile(mode == ScoreMode::kLocal ? LibraryEmblem(club.right)
+                                                               : QString());
+  }
   if (animate) {
     animations_[0]->Play();
   } else {
     animations_[0]->StandOn(kGeneralCountFrame);
   }
-  animations_[1]->Play();
-  animations_[2]->Play();
+  if (animate || !custom) {
+    animations_[1]->Play();
+    animations_[2]->Play();
+  }
+  if (custom) MakeCustomizable(accountState);
 
   auto* ok = AddOkButton(*this, BottomOkPlace(kWidth, height()));
+  if (custom) ok->SetColorSB(SkinColour::DCards);
   connect(ok, &QPushButton::clicked, this, [this, salute] {
     if (salute) PlayTouchEffect(*this);
     animations_[0]->Clear();
@@ -166,11 +209,44 @@ TFormCount::TFormCount(const std::array<QString, 7>& figures, const QString& mem
   });
 }
 
+TFormCount::~TFormCount() {
+  // The emblems read from the library: they stop before it is released.
+  for (GifPlayer* player : animations_) player->Clear();
+}
+
+void TFormCount::MakeCustomizable(int accountState) {
+  strip_ = QPixmap(GraphicsFile("GIcon48COunt.png"));
+  auto* timer48 = new QTimer(this);
+  timer48->setObjectName("Timer48");
+  connect(timer48, &QTimer::timeout, this, [this] {
+    stripFrame_ = (stripFrame_ + 1) % kStripFrames;
+    update(QRect(kStripPlace, QSize(48, 48)));
+  });
+  timer48->start(50);
+  // Image2: the account and its lamp on a copy of the ground beneath them, across from the
+  // strip.
+  const QRect place(kWidth - kStripPlace.x() - 48, kStripPlace.y(), 48, 48);
+  QPixmap account = ground_.copy(place);
+  QPainter p(&account);
+  p.drawPixmap(0, 0, Picture("Account48"));
+  p.drawPixmap(24, 0, Picture(LampPictureName(accountState)));
+  p.end();
+  auto* image2 = new QLabel(this);
+  image2->setObjectName("Image2");
+  image2->setGeometry(place);
+  image2->setPixmap(account);
+}
+
 QString TFormCount::Figure(int row) const { return values_[static_cast<std::size_t>(row)]->text(); }
 
 void TFormCount::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), ButtonFace());
+  if (!Customizable()) {
+    p.fillRect(rect(), ButtonFace());
+    return;
+  }
+  p.drawPixmap(0, 0, ground_);
+  p.drawPixmap(QRect(kStripPlace, QSize(48, 48)), strip_, QRect(stripFrame_ * 48, 0, 48, 48));
 }
 
 }  // namespace klondar::table

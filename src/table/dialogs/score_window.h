@@ -3,13 +3,16 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 #include <array>
+#include <memory>
 
 class QLabel;
 
 namespace klondar::table {
 
 class GifPlayer;
+class ResourceLibrary;
 class TVelCardsButton;
 
 // The kind of game the figures belong to: it chooses the club animations.
@@ -26,7 +29,8 @@ class TFormCount : public QDialog {
   Q_OBJECT
 
  public:
-  // `design` is the auxiliary window design of the options (4 is shown as 2); `salute` the
+  // `design` is the auxiliary window design of the options (4, "Customizable", takes its
+  // pictures from the graphics library and is shown as 2 without them); `salute` the
   // "Salute" option for buttons; `animate` the "Gif-animation" option, which runs the large
   // animation; `accountState` 1..3 picks the lamp beside the account picture (1 until there
   // are accounts).
@@ -34,7 +38,11 @@ class TFormCount : public QDialog {
              bool salute, bool animate, QWidget* parent, int accountState = 1,
              ScoreMode mode = ScoreMode::kLocal);
 
+  ~TFormCount() override;
+
   QString Figure(int row) const;  // 0..6
+  // Whether the window shows the "Customizable" look.
+  bool Customizable() const { return graphics_ != nullptr; }
   // RxGIFAn1 (the large one), RxGIFAn2, RxGIFAn3.
   GifPlayer* Animation(int index) const { return animations_[static_cast<std::size_t>(index)]; }
 
@@ -42,8 +50,16 @@ class TFormCount : public QDialog {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void MakeCustomizable(int accountState);
+
   std::array<QLabel*, 7> values_{};
   std::array<GifPlayer*, 3> animations_{};
+  // The "Customizable" look: the library held while the window lives, its ground and the
+  // frame strip Timer48 steps through.
+  std::unique_ptr<ResourceLibrary> graphics_;
+  QPixmap ground_;
+  QPixmap strip_;
+  int stripFrame_ = 0;
 };
 
 }  // namespace klondar::table

@@ -19,9 +19,20 @@ GifPlayer::GifPlayer(const QString& objectName, QWidget* parent) : QLabel(parent
 }
 
 bool GifPlayer::SetAnimation(const QString& name) {
+  if (name.isEmpty()) {
+    Clear();
+    return false;
+  }
+  const bool found = SetAnimationFile(AnimationPath(name));
+  if (found) name_ = name;
+  return found;
+}
+
+bool GifPlayer::SetAnimationFile(const QString& path) {
   Clear();
-  if (name.isEmpty() || !QFile::exists(AnimationPath(name))) return false;
-  name_ = name;
+  if (path.isEmpty() || !QFile::exists(path)) return false;
+  name_ = path;
+  path_ = path;
   Load();
   StandOn(0);
   return true;
@@ -30,7 +41,7 @@ bool GifPlayer::SetAnimation(const QString& name) {
 void GifPlayer::Load() {
   delete movie_;
   // GIF frames are read in order only: no cache, and a jump back starts again at frame 0.
-  movie_ = new QMovie(AnimationPath(name_), QByteArray(), this);
+  movie_ = new QMovie(path_, QByteArray(), this);
   movie_->setCacheMode(QMovie::CacheNone);
   FitToSize();
   connect(movie_, &QMovie::frameChanged, this, [this](int frame) {
@@ -43,13 +54,14 @@ void GifPlayer::Load() {
 }
 
 void GifPlayer::FitToSize() {
-  const QSize native = QImageReader(AnimationPath(name_)).size();
+  const QSize native = QImageReader(path_).size();
   movie_->setScaledSize(size() == native || size().isEmpty() ? QSize() : size());
 }
 
 void GifPlayer::Clear() {
   stopAt_ = -1;
   name_.clear();
+  path_.clear();
   QLabel::clear();
   delete movie_;
   movie_ = nullptr;

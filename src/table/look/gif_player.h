@@ -21,6 +21,9 @@ class GifPlayer : public QLabel {
   // Takes the named animation and stands on its first frame; an unknown name, or an
   // empty one, shows nothing. False when the program has no such animation.
   bool SetAnimation(const QString& name);
+  // The same for an animation file of a loaded resource library (":/VelCGraph1/GifB.gif");
+  // Animation() is then the file's path.
+  bool SetAnimationFile(const QString& path);
   // Shows nothing.
   void Clear();
   const QString& Animation() const { return name_; }
@@ -50,6 +53,7 @@ class GifPlayer : public QLabel {
 
   QMovie* movie_ = nullptr;
   QString name_;
+  QString path_;
   int stopAt_ = -1;
 };
 

@@ -26,6 +26,7 @@
 #include "table/look/deck_styles.h"
 #include "table/look/game_style.h"
 #include "table/look/gif_player.h"
+#include "table/look/graphics_library.h"
 #include "table/look/resource_library.h"
 #include "table/look/skin_button.h"
 #include "table/look/words.h"
@@ -115,6 +116,7 @@ void TForm1::CreateControls() {
   RxGIFAn2->hide();
 
   calendar_ = new extras::CalendarCards(this, LibraryFolders(programFolder_));
+  SetGraphicsLibraryFolders(LibraryFolders(programFolder_));
   CreateSoundControls();
   CreateGifControls();
   CreateRadioControls();

@@ -1,7 +1,9 @@
 #include "table/shell/settings_binding.h"
 
 #include "storage/settings_file.h"
+#include "table/dialogs/aux_window_look.h"
 #include "table/look/font_roles.h"
+#include "table/look/graphics_library.h"
 #include "table/look/words.h"
 #include "word_table.h"
 
@@ -32,6 +34,7 @@ void ApplyLanguageAndFonts(const storage::Settings& settings) {
 }
 
 int AuxiliaryDesign(storage::Settings& settings) {
+  if (settings.auxiliaryCustom && CustomizableLookAvailable()) return kCustomizableDesign;
   if (settings.auxiliaryCustom) {
     settings.auxiliaryCustom = false;
     settings.auxiliaryDesign = 2;

@@ -15,8 +15,8 @@ TableOptions TableOptionsFrom(const storage::Settings& settings);
 // Sets the language and the four font roles from the settings.
 void ApplyLanguageAndFonts(const storage::Settings& settings);
 
-// The auxiliary window design to show. The "Customizable" look takes its pictures from the
-// graphics library, which the program does not have: as with a library that lacks them, the
+// The auxiliary window design to show, 4 for the "Customizable" look. That look takes its
+// pictures from the graphics library: without the library, or with one that lacks them, the
 // look is switched off and design 2 chosen, and the settings keep that.
 int AuxiliaryDesign(storage::Settings& settings);
 

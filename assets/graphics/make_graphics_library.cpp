@@ -1,0 +1,263 @@
+// Draws the graphics library VelCGraph1: the pictures of the "Customizable" look of the score
+// and end-of-game windows (their black-and-gold grounds, the end window's title in each
+// language, the two 48 x 48 frame strips) and its club emblems, 70 x 70 on black. Writes
+// every file and VelCGraph1.qrc into the folder given; rcc packs them.
+//
+//   klondar_make_graphics_library OUT_DIR
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "animation_painting.h"
+#include "animations.h"
+#include "painting.h"
+#include "word_table.h"
+
+namespace {
+
+using namespace animations;
+using std::numbers::pi;
+
+constexpr const char* kLanguageParts[] = {"Eng", "Rus", "Deu", "Fra", "Spa",
+                                          "Chi", "Ita", "Cze", "Jap", "Kor"};
+
+QString outDir;
+QStringList written;
+
+bool SaveImage(const QString& fileName, const QImage& image, const char* format, int quality) {
+  const QString path = QDir(outDir).filePath(fileName);
+  QFile::remove(path + ".tmp");
+  if (!image.save(path + ".tmp", format, quality) ||
+      (QFile::exists(path) && !QFile::remove(path)) || !QFile::rename(path + ".tmp", path)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  written << fileName;
+  return true;
+}
+
+// The ground of the look: black deepening to midnight blue, a faint scatter of suits, a
+// double gold frame with corner flourishes.
+QImage Ground(int width, int height, unsigned seed) {
+  QImage image(width, height, QImage::Format_RGB32);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient night(0, 0, 0, height);
+  night.setColorAt(0, QColor(6, 6, 10));
+  night.setColorAt(0.55, QColor(10, 12, 30));
+  night.setColorAt(1, QColor(4, 4, 8));
+  p.fillRect(image.rect(), night);
+  QRadialGradient glow(width / 2.0, height * 0.32, width * 0.8);
+  glow.setColorAt(0, QColor(60, 50, 110, 70));
+  glow.setColorAt(1, QColor(0, 0, 0, 0));
+  p.fillRect(image.rect(), glow);
+  unsigned state = seed;
+  const auto next = [&state] {
+    state = state * 1103515245u + 12345u;
+    return (state >> 8) & 0xffff;
+  };
+  p.setPen(Qt::NoPen);
+  for (int i = 0; i < width * height / 2600; ++i) {
+    const double size = 8 + next() % 10;
+    const QRectF at(next() % width, next() % height, size, size);
+    p.setBrush(QColor(214, 186, 112, 14 + next() % 14));
+    p.drawPath(pictures::SuitPath(1 + next() % 4, at));
+  }
+  const QRectF outer = QRectF(image.rect()).adjusted(4.5, 4.5, -4.5, -4.5);
+  const QRectF inner = outer.adjusted(5, 5, -5, -5);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(GoldBrush(outer), 2));
+  p.drawRoundedRect(outer, 10, 10);
+  p.setPen(QPen(GoldBrush(inner), 0.8));
+  p.drawRoundedRect(inner, 7, 7);
+  for (const QPointF corner :
+       {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()}) {
+    const double sx = corner.x() < width / 2.0 ? 1 : -1, sy = corner.y() < height / 2.0 ? 1 : -1;
+    QPainterPath curl;
+    curl.moveTo(corner + QPointF(sx * 2, sy * 22));
+    curl.cubicTo(corner + QPointF(sx * 2, sy * 8), corner + QPointF(sx * 8, sy * 2),
+                 corner + QPointF(sx * 22, sy * 2));
+    p.setPen(QPen(kGold, 1.6));
+    p.drawPath(curl);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGoldLight);
+    p.drawEllipse(corner + QPointF(sx * 7, sy * 7), 2.2, 2.2);
+    p.setBrush(Qt::NoBrush);
+  }
+  return image;
+}
+
+// A gold rule with a diamond in its middle, under a title.
+void PaintRule(QPainter& p, double y, double left, double right) {
+  const QRectF band(left, y - 1, right - left, 2);
+  QLinearGradient fade(left, y, right, y);
+  fade.setColorAt(0, QColor(214, 186, 112, 0));
+  fade.setColorAt(0.5, kGold);
+  fade.setColorAt(1, QColor(214, 186, 112, 0));
+  p.fillRect(band, fade);
+  p.setPen(Qt::NoPen);
+  p.setBrush(GoldBrush(QRectF((left + right) / 2 - 5, y - 5, 10, 10)));
+  p.drawPath(pictures::SuitPath(2, QRectF((left + right) / 2 - 5, y - 6, 10, 12)));
+}
+
+// The end window's title in one language: the words in gold over a rule, on a clear ground,
+// between the frame strip at its left and the club's emblem at its right.
+QImage EndTitle(int language, int width) {
+  constexpr double kLeft = 90, kRight = 510;
+  QImage image = Clear(width, 100);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  const QString title =
+      QString::fromUtf8(
+          klondar::table::kWordTexts[static_cast<std::size_t>(
+              klondar::table::Word::kCompletionOfGame)][static_cast<std::size_t>(language)])
+          .toUpper();
+  QFont font("DejaVu Serif");
+  font.setBold(true);
+  font.setPixelSize(30);
+  while (font.pixelSize() > 14 &&
+         QFontMetrics(font).horizontalAdvance(title) > kRight - kLeft - 20) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  p.setFont(font);
+  const QRectF box(kLeft, 34, kRight - kLeft, 40);
+  p.setPen(QColor(40, 28, 6));
+  p.drawText(box.translated(2, 2), Qt::AlignCenter, title);
+  QPainterPath text;
+  const QFontMetricsF metrics(font);
+  text.addText(box.center().x() - metrics.horizontalAdvance(title) / 2,
+               box.center().y() + (metrics.ascent() - metrics.descent()) / 2, font, title);
+  p.setPen(Qt::NoPen);
+  p.setBrush(GoldBrush(text.boundingRect()));
+  p.drawPath(text);
+  PaintRule(p, 84, kLeft + 20, kRight - 20);
+  return image;
+}
+
+// 48 x 48 frames side by side.
+QImage Strip(int frames, const std::function<void(QPainter&, int)>& paint) {
+  QImage strip = Clear(48 * frames, 48);
+  QPainter p(&strip);
+  p.setRenderHint(QPainter::Antialiasing);
+  for (int f = 0; f < frames; ++f) {
+    p.save();
+    p.translate(48 * f, 0);
+    p.setClipRect(0, 0, 48, 48);
+    paint(p, f);
+    p.restore();
+  }
+  return strip;
+}
+
+// A gold coin with a club, turning about its upright axis.
+void PaintCoin(QPainter& p, int frame, int frames) {
+  const double turn = std::cos(2 * pi * frame / frames);
+  const double w = std::max(std::abs(turn), 0.08) * 19;
+  const QRectF face(24 - w, 5, 2 * w, 38);
+  p.setPen(QPen(kGoldDark.darker(140), 1));
+  p.setBrush(GoldBrush(face));
+  p.drawEllipse(face);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(kGoldLight, 1));
+  p.drawEllipse(face.adjusted(w * 0.16, 3, -w * 0.16, -3));
+  if (std::abs(turn) > 0.3) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(turn > 0 ? QColor(90, 60, 10) : QColor(150, 30, 40));
+    const QRectF mark(24 - w * 0.45, 15, w * 0.9, 17);
+    p.drawPath(pictures::SuitPath(turn > 0 ? 3 : 1, mark));
+  }
+  PaintSparkle(p, QPointF(24 - w * 0.6, 12), 5, std::max(0.0, std::sin(2 * pi * frame / frames)));
+}
+
+// A cup with a star circling it.
+void PaintWinner(QPainter& p, int frame, int frames) {
+  PaintCup(p, QPointF(24, 44), 34);
+  const double a = 2 * pi * frame / frames;
+  const QPointF star(24 + 18 * std::cos(a), 22 + 8 * std::sin(a));
+  p.setPen(Qt::NoPen);
+  p.setBrush(GoldBrush(QRectF(star.x() - 5, star.y() - 5, 10, 10)));
+  p.drawPath(StarPath(star, 5, 2.2, frame * 18.0));
+}
+
+// A club emblem of the program framed for the dark windows: its frames in a gold ring, clear
+// around it.
+bool SaveEmblem(const QString& name, const std::vector<Frame>& emblem) {
+  std::vector<Frame> frames;
+  for (const Frame& frame : emblem) {
+    QImage image = Clear(70, 70);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF disc(3, 3, 64, 64);
+    QPainterPath round;
+    round.addEllipse(disc);
+    p.save();
+    p.setClipPath(round);
+    p.drawImage(QRectF(35 - 26, 35 - 32.5, 52, 65), frame.image);
+    p.restore();
+    p.setPen(QPen(GoldBrush(disc), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(disc);
+    frames.push_back({image, frame.delayMs});
+  }
+  const QString failure =
+      WriteLoopingGif(QDir(outDir).filePath(name + ".gif"), frames, QColor(10, 12, 30));
+  if (!failure.isEmpty()) {
+    std::fprintf(stderr, "%s\n", qPrintable(failure));
+    return false;
+  }
+  written << name + ".gif";
+  return true;
+}
+
+bool WriteQrc() {
+  QFile qrc(QDir(outDir).filePath("VelCGraph1.qrc"));
+  if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  QByteArray text = "<RCC>\n  <qresource prefix=\"/VelCGraph1\">\n";
+  for (const QString& file : written) text += "    <file>" + file.toUtf8() + "</file>\n";
+  text += "  </qresource>\n</RCC>\n";
+  return qrc.write(text) == text.size();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: klondar_make_graphics_library OUT_DIR\n");
+    return 2;
+  }
+  outDir = QString::fromLocal8Bit(argv[1]);
+  QDir().mkpath(outDir);
+  bool ok = SaveImage("GFormCount.jpg", Ground(325, 525, 37), "JPG", 92);
+  ok = SaveImage("GFormEndG.jpg", Ground(625, 705, 25), "JPG", 92) && ok;
+  for (int language = 0; language < 10; ++language) {
+    ok = SaveImage(QString("GFormEndG%1.png").arg(kLanguageParts[language]),
+                   EndTitle(language, 625), "PNG", -1) &&
+         ok;
+  }
+  ok = SaveImage("GIcon48COunt.png", Strip(60, [](QPainter& p, int f) { PaintCoin(p, f, 60); }),
+                 "PNG", -1) &&
+       ok;
+  ok = SaveImage("GIcon48WT.png", Strip(20, [](QPainter& p, int f) { PaintWinner(p, f, 20); }),
+                 "PNG", -1) &&
+       ok;
+  const struct {
+    const char* name;
+    std::vector<Frame> (*frames)();
+  } emblems[] = {{"GifA", ClubCrest},      {"GifB", ClubStar},  {"GifC", ClubBadge},
+                 {"GifE", ClubTournament}, {"GifF", ClubCards}, {"GifG", ClubDuel}};
+  for (const auto& emblem : emblems) ok = SaveEmblem(emblem.name, emblem.frames()) && ok;
+  return ok && WriteQrc() ? 0 : 1;
+}

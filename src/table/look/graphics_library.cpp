@@ -1,0 +1,30 @@
+#include "table/look/graphics_library.h"
+
+#include <QFile>
+
+#include "table/look/resource_library.h"
+
+namespace klondar::table {
+
+namespace {
+
+QStringList& Folders() {
+  static QStringList folders;
+  return folders;
+}
+
+}  // namespace
+
+void SetGraphicsLibraryFolders(const QStringList& folders) { Folders() = folders; }
+
+const QStringList& GraphicsLibraryFolders() { return Folders(); }
+
+QString GraphicsFile(const QString& fileName) { return ":/VelCGraph1/" + fileName; }
+
+bool CustomizableLookAvailable() {
+  const ResourceLibrary library(kGraphicsLibrary, GraphicsLibraryFolders());
+  return library.Loaded() && QFile::exists(GraphicsFile("GFormCount.jpg")) &&
+         QFile::exists(GraphicsFile("GFormEndG.jpg"));
+}
+
+}  // namespace klondar::table

@@ -1,0 +1,75 @@
+// The graphics library and the "Customizable" look: with the library the score and
+// end-of-game windows take its grounds and emblems and release it when they close; without
+// it the look is switched off for design 2, and the settings keep that.
+#include "table/look/graphics_library.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "storage/settings.h"
+#include "table/dialogs/aux_window_look.h"
+#include "table/dialogs/end_game_window.h"
+#include "table/dialogs/score_window.h"
+#include "table/look/gif_player.h"
+#include "table/shell/settings_binding.h"
+
+namespace klondar::table {
+namespace {
+
+const std::array<QString, 7> kFigures = {"50", "25", "1234", "-56", "1178", "  0,00", " 12,34"};
+
+class GraphicsLibrary : public ::testing::Test {
+ protected:
+  void TearDown() override { SetGraphicsLibraryFolders({}); }
+};
+
+TEST_F(GraphicsLibrary, TheCustomizableLookComesFromTheLibraryWhileAWindowLives) {
+  SetGraphicsLibraryFolders({QStringLiteral(KLONDAR_TEST_LIBRARY_DIR)});
+  storage::Settings settings;
+  settings.auxiliaryCustom = true;
+  settings.auxiliaryDesign = 3;
+  ASSERT_EQ(AuxiliaryDesign(settings), kCustomizableDesign);
+  EXPECT_TRUE(settings.auxiliaryCustom);
+  {
+    TFormCount score(kFigures, "Anna", kCustomizableDesign, false, true, nullptr, 3);
+    EXPECT_TRUE(score.Customizable());
+    EXPECT_FALSE(score.findChild<QLabel*>("Image0")->isVisibleTo(&score));
+    EXPECT_NE(score.findChild<QLabel*>("Image2"), nullptr);
+    EXPECT_TRUE(score.findChild<QTimer*>("Timer48")->isActive());
+    EXPECT_EQ(score.Animation(2)->Animation(), GraphicsFile("GifB.gif"));
+    EXPECT_EQ(score.Animation(2)->size(), QSize(70, 70));
+    EXPECT_GT(score.Animation(2)->FrameCount(), 1);
+
+    TFormEndGame end(1, 1234, CyclePlayer::kDuel, kCustomizableDesign, false, false, nullptr);
+    EXPECT_TRUE(end.Customizable());
+    EXPECT_EQ(end.ClubPlayer()->Animation(), GraphicsFile("GifG.gif"));
+    EXPECT_EQ(end.size(), QSize(625, 705));
+  }
+  EXPECT_FALSE(QFile::exists(GraphicsFile("GFormCount.jpg"))) << "released with the windows";
+}
+
+TEST_F(GraphicsLibrary, WithoutItTheLookGivesWayToDesignTwo) {
+  QTemporaryDir empty;
+  SetGraphicsLibraryFolders({empty.path()});
+  storage::Settings settings;
+  settings.auxiliaryCustom = true;
+  EXPECT_EQ(AuxiliaryDesign(settings), 2);
+  EXPECT_FALSE(settings.auxiliaryCustom);
+  EXPECT_EQ(settings.auxiliaryDesign, 2);
+
+  // A window asked for the look all the same shows design 2.
+  TFormCount score(kFigures, "Anna", kCustomizableDesign, false, true, nullptr);
+  EXPECT_FALSE(score.Customizable());
+  EXPECT_EQ(score.height(), 525);
+  EXPECT_EQ(score.Animation(2)->Animation(), "GClubF");
+  TFormEndGame end(3, 1234, CyclePlayer::kMember, kCustomizableDesign, false, false, nullptr);
+  EXPECT_FALSE(end.Customizable());
+  EXPECT_EQ(end.width(), 560);
+}
+
+}  // namespace
+}  // namespace klondar::table
