@@ -5,14 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "gui_driver.h"
 #include "storage/settings.h"
 #include "table/dialogs/aux_window_look.h"
 #include "table/dialogs/end_game_window.h"
+#include "table/dialogs/options_window.h"
 #include "table/dialogs/score_window.h"
 #include "table/look/gif_player.h"
 #include "table/shell/settings_binding.h"
@@ -69,6 +73,37 @@ TEST_F(GraphicsLibrary, WithoutItTheLookGivesWayToDesignTwo) {
   TFormEndGame end(3, 1234, CyclePlayer::kMember, kCustomizableDesign, false, false, nullptr);
   EXPECT_FALSE(end.Customizable());
   EXPECT_EQ(end.width(), 560);
+}
+
+TEST_F(GraphicsLibrary, TheOptionsRefuseTheLookWithoutTheLibraryAndSaySo) {
+  QTemporaryDir empty;
+  for (const bool present : {true, false}) {
+    SetGraphicsLibraryFolders({present ? QStringLiteral(KLONDAR_TEST_LIBRARY_DIR) : empty.path()});
+    storage::Settings settings;
+    settings.menuDesign = 1;
+    settings.tableDesign = 1;
+    settings.auxiliaryDesign = 3;
+    TFormOptions options(settings, QSize(1920, 1080));
+    options.show();
+    QString told;
+    testing::ModalAnswerer missing("GraphicsMissing", [&told](QWidget* box) {
+      told = static_cast<QMessageBox*>(box)->text();
+      static_cast<QMessageBox*>(box)->accept();
+    });
+    auto* aux = options.findChild<QComboBox*>("ComboBoxAuxDesign");
+    aux->setCurrentIndex(3);
+    if (present) {
+      EXPECT_TRUE(settings.auxiliaryCustom);
+      EXPECT_EQ(missing.Answered(), 0);
+      continue;
+    }
+    EXPECT_EQ(told, "Can`t find the file VelCGraph1.rcc");
+    EXPECT_FALSE(settings.auxiliaryCustom);
+    EXPECT_EQ(settings.auxiliaryDesign, 1);
+    EXPECT_EQ(settings.menuDesign, 0);
+    EXPECT_EQ(settings.tableDesign, 0);
+    EXPECT_EQ(aux->currentIndex(), 0);
+  }
 }
 
 }  // namespace

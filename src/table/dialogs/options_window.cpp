@@ -22,6 +22,7 @@
 
 #include "table/dialogs/aux_window_look.h"
 #include "table/dialogs/language_list.h"
+#include "table/dialogs/message_boxes.h"
 #include "table/dialogs/passport_window.h"
 #include "table/dialogs/speed_dialog.h"
 #include "table/look/card_setup.h"
@@ -29,6 +30,7 @@
 #include "table/look/font_families.h"
 #include "table/look/font_roles.h"
 #include "table/look/game_style.h"
+#include "table/look/graphics_library.h"
 #include "table/look/skin_button.h"
 #include "table/look/words.h"
 
@@ -516,9 +518,20 @@ QWidget* TFormOptions::MakeDesignTab() {
   connect(ComboBoxTableDesign, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (!showing_ && index >= 0) settings_.tableDesign = index;
   });
-  // Entries 1..3 are the fixed designs; the fourth, "Customizable", is a flag of its own.
+  // Entries 1..3 are the fixed designs; the fourth, "Customizable", is a flag of its own and
+  // needs the graphics library: without it every design list goes back to its first entry.
   connect(ComboBoxAuxDesign, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (showing_ || index < 0) return;
+    if (index == 3 && !CustomizableLookAvailable()) {
+      settings_.auxiliaryCustom = false;
+      settings_.auxiliaryDesign = 1;
+      settings_.menuDesign = 0;
+      settings_.tableDesign = 0;
+      ShowSettings();
+      Tell(this, "GraphicsMissing",
+           Text(Word::kCantFindTheFile) + " " + QString::fromLatin1(kGraphicsLibrary));
+      return;
+    }
     settings_.auxiliaryCustom = index == 3;
     if (index < 3) settings_.auxiliaryDesign = index + 1;
   });
