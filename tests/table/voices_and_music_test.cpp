@@ -162,7 +162,7 @@ TEST(MenuSong, AFolderThatTakesNoFileLeavesTheMusicSilent) {
   EXPECT_FALSE(music.Playing());
 }
 
-TEST(MenuSong, StartsOnceStopsAndLeavesNoFileBehind) {
+TEST(MenuSong, StartsOnceStopsAndLeavesNoFileBehindAndWritesAgainAFileTakenAway) {
   QTemporaryDir temp;
   MenuMusic music(temp.path(), KLONDAR_SOUND_FONT, false);
   music.SetMediaPlaying(true);  // not prepared yet
@@ -171,6 +171,11 @@ TEST(MenuSong, StartsOnceStopsAndLeavesNoFileBehind) {
   music.SetMediaPlaying(true);
   music.SetMediaPlaying(true);
   EXPECT_TRUE(music.Playing());
+  // Another copy of the game, ending, removed the shared file: the next tick writes it again.
+  ASSERT_TRUE(QFile::remove(music.FilePath()));
+  music.SetMediaPlaying(true);
+  EXPECT_TRUE(music.Playing());
+  EXPECT_TRUE(QFileInfo::exists(music.FilePath()));
   music.SetMediaPlaying(false);
   EXPECT_FALSE(music.Playing());
   music.RemoveFile();

@@ -122,7 +122,9 @@ MenuMusic::Synth* MenuMusic::LoadSynth() {
 }
 
 void MenuMusic::SetMediaPlaying(bool play) {
-  if (!play || !prepared_ || !QFileInfo::exists(FilePath())) {
+  // Another copy of the game that ended has taken the shared file with it: written again.
+  if (play && prepared_ && !QFileInfo::exists(FilePath())) PrepareMusic();
+  if (!play || !prepared_) {
     if (synth_) synth_->StopPlayer();
     playing_ = false;
     return;

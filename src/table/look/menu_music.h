@@ -30,7 +30,8 @@ class MenuMusic {
   // and the music then stays silent.
   bool PrepareMusic();
   // SetMediaPlaying: starts (true) or stops (false) the song; starting it while it plays
-  // changes nothing, and starts it over once it has ended. Nothing plays without the file.
+  // changes nothing, and starts it over once it has ended. Nothing plays before PrepareMusic
+  // has written the file; a file removed since is written again.
   void SetMediaPlaying(bool play);
   // The song is playing (or would be, were there an audio output).
   bool Playing() const { return playing_; }
