@@ -101,6 +101,30 @@ TEST(DeckLibraries, FacesAreRenderedAtTheScreensPixelsFromTheVectorSource) {
   }
 }
 
+// The window keeps the last deck's card width in its geometry: the next deck takes its own
+// width all the same, and a deck loaded again at the same size is the same pictures.
+TEST(DeckLibraries, EachDeckTakesItsOwnWidthWhateverTheLastOneWas) {
+  const CardCode king = MakeCard(kKing, kHearts);
+  for (WindowSize size : {WindowSize::kSmall, WindowSize::kAverage1, WindowSize::kLarge}) {
+    WindowGeometry g = GeometryFor(size, {});
+    const int wide = g.cardWidth;
+    CardPictures cards;
+    ASSERT_TRUE(cards.LoadDeck(29, g, 1.0, kShipped));
+    g.cardWidth = cards.CardSize().width();
+    EXPECT_LT(g.cardWidth, wide);
+    const QImage german = cards.Face(king).toImage();
+    ASSERT_TRUE(cards.LoadDeck(3, g, 1.0, kShipped));
+    EXPECT_EQ(cards.CardSize().width(), wide);
+    EXPECT_EQ(cards.Face(king).width(), wide);
+    ASSERT_TRUE(cards.LoadDeck(0, g, 1.0, kShipped));
+    EXPECT_EQ(cards.Face(king).width(), wide);
+    ASSERT_TRUE(cards.LoadDeck(29, g, 1.0, kShipped));
+    EXPECT_EQ(cards.Face(king).toImage(), german);
+    ASSERT_TRUE(cards.LoadDeck(29, g, 1.0, kShipped));
+    EXPECT_EQ(cards.Face(king).toImage(), german);
+  }
+}
+
 TEST(BackSets, EverySetHasItsBacksEachItsOwnUprightAndTurned) {
   const WindowGeometry large = GeometryFor(WindowSize::kLarge, {});
   for (int deck : {0, 29}) {  // wide and narrow faces take the "B" and the "U" backs

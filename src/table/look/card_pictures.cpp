@@ -125,10 +125,11 @@ QString BackPictureName(int dayOfWeek, bool large, bool turned) {
 }
 
 int CardWidthFor(const WindowGeometry& geometry, bool narrow) {
-  if (!narrow) return geometry.cardWidth;
-  if (geometry.s >= 2.0) return 126;
-  if (geometry.s >= 1.3) return static_cast<int>(std::lround(61 * geometry.s));
-  return 61;
+  // As GeometryFor sizes the wide cards; the geometry's own width may be a narrow deck's.
+  const int atScaleOne = narrow ? 61 : 71;
+  if (geometry.s >= 2.0) return narrow ? 126 : 146;
+  if (geometry.s >= 1.3) return static_cast<int>(std::lround(atScaleOne * geometry.s));
+  return atScaleOne;
 }
 
 void CardPictures::Load(const WindowGeometry& geometry, QDate today) {
@@ -137,9 +138,11 @@ void CardPictures::Load(const WindowGeometry& geometry, QDate today) {
 }
 
 void CardPictures::LoadOwnFaces(const WindowGeometry& geometry, double pixelRatio) {
-  size_ = QSize(geometry.cardWidth, geometry.cardHeight);
+  size_ = QSize(CardWidthFor(geometry, false), geometry.cardHeight);
   largePictures_ = geometry.largePictures;
   narrow_ = false;
+  facesDeck_ = 0;
+  facesRatio_ = pixelRatio;
   faces_.clear();
   QSvgRenderer vector;
   if (VectorWanted(geometry, pixelRatio)) vector.load(QStringLiteral(":/pictures/Classical.svgz"));
@@ -156,6 +159,12 @@ void CardPictures::LoadOwnFaces(const WindowGeometry& geometry, double pixelRati
 bool CardPictures::LoadDeck(int deck, const WindowGeometry& geometry, double pixelRatio,
                             const QStringList& folders) {
   const DeckStyle& style = DeckStyleAt(deck);
+  // Rendering a deck from its SVG takes a noticeable moment: every game would wait for it.
+  const QSize wanted(CardWidthFor(geometry, style.narrow), geometry.cardHeight);
+  if (deck == facesDeck_ && pixelRatio == facesRatio_ && wanted == size_ &&
+      geometry.largePictures == largePictures_ && !faces_.empty()) {
+    return true;
+  }
   if (style.library == 0 || deck < 0 || deck >= kDeckStyles) {
     LoadOwnFaces(geometry, pixelRatio);
     return deck == 0;
@@ -197,6 +206,8 @@ bool CardPictures::LoadDeck(int deck, const WindowGeometry& geometry, double pix
   size_ = size;
   largePictures_ = geometry.largePictures;
   narrow_ = style.narrow;
+  facesDeck_ = deck;
+  facesRatio_ = pixelRatio;
   return true;
 }
 

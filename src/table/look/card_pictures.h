@@ -62,6 +62,9 @@ class CardPictures {
   QSize size_{71, 96};
   bool largePictures_ = false;
   bool narrow_ = false;
+  // What the faces hold now: a deck loaded again at the same size and ratio is kept.
+  int facesDeck_ = -1;
+  double facesRatio_ = 0.0;
 };
 
 }  // namespace klondar::table
