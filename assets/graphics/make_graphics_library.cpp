@@ -1,6 +1,7 @@
 // Draws the graphics library VelCGraph1: the pictures of the "Customizable" look of the score
 // and end-of-game windows (their black-and-gold grounds, the end window's title in each
-// language, the two 48 x 48 frame strips) and its club emblems, 70 x 70 on black. Writes
+// language, the two 48 x 48 frame strips) and its club emblems, 70 x 70 in gold rings, and
+// the "Salute" touch strip. Writes
 // every file and VelCGraph1.qrc into the folder given; rcc packs them.
 //
 //   klondar_make_graphics_library OUT_DIR
@@ -221,6 +222,29 @@ bool SaveEmblem(const QString& name, const std::vector<Frame>& emblem) {
   return true;
 }
 
+// The "Salute" touch: 30 frames of 100 x 100, a ring of sparks that grows and fades.
+QImage TouchStrip() {
+  QImage image = Clear(3000, 100);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  for (int frame = 0; frame < 30; ++frame) {
+    const double t = frame / 29.0;
+    const QPointF c(frame * 100 + 50, 50);
+    const double radius = 8 + 38 * t;
+    const int alpha = static_cast<int>(230 * (1.0 - t));
+    for (int i = 0; i < 12; ++i) {
+      const double a = i * std::numbers::pi / 6 + t * 0.6;
+      const QPointF spark(c.x() + radius * std::cos(a), c.y() + radius * std::sin(a));
+      const QColor colour =
+          i % 2 == 0 ? QColor(255, 220, 120, alpha) : QColor(255, 255, 255, alpha);
+      p.setPen(Qt::NoPen);
+      p.setBrush(colour);
+      p.drawEllipse(spark, 3.0 - 1.5 * t, 3.0 - 1.5 * t);
+    }
+  }
+  return image;
+}
+
 bool WriteQrc() {
   QFile qrc(QDir(outDir).filePath("VelCGraph1.qrc"));
   if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
@@ -253,6 +277,7 @@ int main(int argc, char** argv) {
   ok = SaveImage("GIcon48WT.png", Strip(20, [](QPainter& p, int f) { PaintWinner(p, f, 20); }),
                  "PNG", -1) &&
        ok;
+  ok = SaveImage("GTouch.png", TouchStrip(), "PNG", -1) && ok;
   const struct {
     const char* name;
     std::vector<Frame> (*frames)();

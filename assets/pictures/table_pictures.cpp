@@ -155,29 +155,6 @@ QImage ClockFace(int width, int height, double k, const QColor& colour) {
   return image;
 }
 
-// 30 frames of 100 x 100: a ring of sparks that grows and fades.
-QImage TouchStrip() {
-  QImage image = Blank(3000, 100);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  for (int frame = 0; frame < 30; ++frame) {
-    const double t = frame / 29.0;
-    const QPointF c(frame * 100 + 50, 50);
-    const double radius = 8 + 38 * t;
-    const int alpha = static_cast<int>(230 * (1.0 - t));
-    for (int i = 0; i < 12; ++i) {
-      const double a = i * std::numbers::pi / 6 + t * 0.6;
-      const QPointF spark(c.x() + radius * std::cos(a), c.y() + radius * std::sin(a));
-      const QColor colour =
-          i % 2 == 0 ? QColor(255, 220, 120, alpha) : QColor(255, 255, 255, alpha);
-      p.setPen(Qt::NoPen);
-      p.setBrush(colour);
-      p.drawEllipse(spark, 3.0 - 1.5 * t, 3.0 - 1.5 * t);
-    }
-  }
-  return image;
-}
-
 struct BubbleColour {
   const char* name;
   QColor colour;
@@ -216,8 +193,7 @@ bool MakeTablePictures() {
   }
   return ok && Save("Hand_Right", PointingHand(48, 40)) &&
          Save("GTimerR", ClockFace(128, 80, 2.0, QColor(170, 40, 36))) &&
-         Save("GTimerY", ClockFace(128, 80, 2.0, QColor(214, 170, 40))) &&
-         Save("GTouch", TouchStrip());
+         Save("GTimerY", ClockFace(128, 80, 2.0, QColor(214, 170, 40)));
 }
 
 }  // namespace pictures

@@ -12,7 +12,9 @@
 #include "table/dialogs/end_game_window.h"
 #include "table/dialogs/score_window.h"
 #include "table/look/gif_player.h"
+#include "table/look/graphics_library.h"
 #include "table/look/pictures.h"
+#include "table/look/resource_library.h"
 #include "table/scene/touch_effect.h"
 
 namespace klondar::table {
@@ -178,12 +180,14 @@ TEST(AuxWindowAnimations, FollowTheKindOfGameThePlaceAndTheOption) {
 
 TEST(AuxWindowOk, PlaysTheTouchOnlyWithTheSaluteOptionAndCloses) {
   const std::array<QString, 7> figures = {"1", "1", "0", "5", "5", "  0,00", "  0,25"};
+  // The touch's strip is the graphics library's.
+  SetGraphicsLibraryFolders({QStringLiteral(KLONDAR_TEST_LIBRARY_DIR)});
   for (const bool salute : {true, false}) {
     TFormCount score(figures, "Anna", 2, salute, false, nullptr);
     EXPECT_EQ(OkShowsTheTouchAndCloses(score), salute) << "score window, salute " << salute;
     TFormEndGame end(3, 500, CyclePlayer::kMember, 2, false, salute, nullptr);
     EXPECT_EQ(OkShowsTheTouchAndCloses(end), salute) << "end window, salute " << salute;
-  }
+  }  SetGraphicsLibraryFolders({});
 }
 
 class RecordingScreen : public FlightScreen {
@@ -214,12 +218,22 @@ TEST(TouchFrames, EachFrameIsItsSliceOverTheSavedSquareAndNothingElseChanges) {
   const QRect square = TouchSquare(QPoint(150, 100));
   ASSERT_EQ(square, QRect(100, 50, 100, 100));
   RecordingScreen screen(work);
+  // Without the graphics library there is no effect.
+  SetGraphicsLibraryFolders({});
+  ASSERT_FALSE(RunTouchFrames(work, saved, square, screen));
+  EXPECT_TRUE(screen.frames.empty());
+  EXPECT_EQ(work, saved);
+
+  SetGraphicsLibraryFolders({QStringLiteral(KLONDAR_TEST_LIBRARY_DIR)});
   ASSERT_TRUE(RunTouchFrames(work, saved, square, screen));
 
   ASSERT_EQ(screen.frames.size(), std::size_t(kTouchFrames));
   EXPECT_EQ(screen.rects, std::vector<QRect>(kTouchFrames, square));
   EXPECT_EQ(screen.sleeps, std::vector<int>(kTouchFrames, kTouchFrameMs));
-  const QImage strip = Picture("GTouch").toImage();
+  const ResourceLibrary graphics(kGraphicsLibrary, GraphicsLibraryFolders());
+  const QImage strip(GraphicsFile("GTouch.png"));
+  SetGraphicsLibraryFolders({});
+  ASSERT_FALSE(strip.isNull());
   for (const int frame : {0, 14, kTouchFrames - 1}) {
     QImage expected = saved.copy(square);
     QPainter p(&expected);

@@ -5,7 +5,8 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "table/look/pictures.h"
+#include "table/look/graphics_library.h"
+#include "table/look/resource_library.h"
 
 namespace klondar::table {
 namespace {
@@ -40,7 +41,9 @@ class TouchOverlay : public QWidget, public FlightScreen {
 QRect TouchSquare(QPoint centre) { return {centre - QPoint(50, 50), QSize(100, 100)}; }
 
 bool RunTouchFrames(QImage& work, const QImage& saved, const QRect& square, FlightScreen& screen) {
-  const QPixmap strip = Picture("GTouch");
+  // The strip is the graphics library's: without the library, no effect.
+  const ResourceLibrary graphics(kGraphicsLibrary, GraphicsLibraryFolders());
+  const QPixmap strip(GraphicsFile("GTouch.png"));
   if (strip.isNull()) return false;
   for (int frame = 0; frame < kTouchFrames; ++frame) {
     QPainter p(&work);
