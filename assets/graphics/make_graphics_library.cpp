@@ -1,7 +1,7 @@
 // Draws the graphics library VelCGraph1: the pictures of the "Customizable" look of the score
 // and end-of-game windows (their black-and-gold grounds, the end window's title in each
-// language, the two 48 x 48 frame strips) and its club emblems, 70 x 70 in gold rings, and
-// the "Salute" touch strip. Writes
+// language, the two 48 x 48 frame strips) and its club emblems, 70 x 70 in gold rings, the
+// "Salute" touch strip and the ground of the main menu's second design. Writes
 // every file and VelCGraph1.qrc into the folder given; rcc packs them.
 //
 //   klondar_make_graphics_library OUT_DIR
@@ -94,6 +94,35 @@ QImage Ground(int width, int height, unsigned seed) {
     p.setBrush(kGoldLight);
     p.drawEllipse(corner + QPointF(sx * 7, sy * 7), 2.2, 2.2);
     p.setBrush(Qt::NoBrush);
+  }
+  return image;
+}
+
+// The second design of the main menu: lilac felt under a soft light, scattered with faint
+// suits.
+QImage MenuGround(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient lilac(0, 0, width * 0.3, height);
+  lilac.setColorAt(0, QColor(118, 82, 160));
+  lilac.setColorAt(1, QColor(58, 34, 92));
+  p.fillRect(image.rect(), lilac);
+  QRadialGradient light(width / 2.0, height * 0.28, width * 0.7);
+  light.setColorAt(0, QColor(255, 230, 255, 90));
+  light.setColorAt(1, QColor(255, 230, 255, 0));
+  p.fillRect(image.rect(), light);
+  unsigned state = 11;
+  const auto next = [&state] {
+    state = state * 1103515245u + 12345u;
+    return (state >> 8) & 0xffff;
+  };
+  p.setPen(Qt::NoPen);
+  for (int i = 0; i < width * height / 5000; ++i) {
+    const double size = 14 + next() % 22;
+    const QRectF at(next() % width, next() % height, size, size);
+    p.setBrush(QColor(255, 255, 255, 10 + next() % 12));
+    p.drawPath(pictures::SuitPath(1 + next() % 4, at));
   }
   return image;
 }
@@ -278,6 +307,7 @@ int main(int argc, char** argv) {
                  "PNG", -1) &&
        ok;
   ok = SaveImage("GTouch.png", TouchStrip(), "PNG", -1) && ok;
+  ok = SaveImage("BGLilu.jpg", MenuGround(1520, 1000), "JPG", 90) && ok;
   const struct {
     const char* name;
     std::vector<Frame> (*frames)();

@@ -1,6 +1,7 @@
 // The graphics library and the "Customizable" look: with the library the score and
 // end-of-game windows take its grounds and emblems and release it when they close; without
-// it the look is switched off for design 2, and the settings keep that.
+// it the look is switched off for design 2, and the settings keep that; the options refuse
+// the designs that need it.
 #include "table/look/graphics_library.h"
 
 #include <gtest/gtest.h>
@@ -75,34 +76,45 @@ TEST_F(GraphicsLibrary, WithoutItTheLookGivesWayToDesignTwo) {
   EXPECT_EQ(end.width(), 560);
 }
 
-TEST_F(GraphicsLibrary, TheOptionsRefuseTheLookWithoutTheLibraryAndSaySo) {
+TEST_F(GraphicsLibrary, TheOptionsRefuseItsDesignsWithoutTheLibraryAndSaySo) {
   QTemporaryDir empty;
-  for (const bool present : {true, false}) {
-    SetGraphicsLibraryFolders({present ? QStringLiteral(KLONDAR_TEST_LIBRARY_DIR) : empty.path()});
-    storage::Settings settings;
-    settings.menuDesign = 1;
-    settings.tableDesign = 1;
-    settings.auxiliaryDesign = 3;
-    TFormOptions options(settings, QSize(1920, 1080));
-    options.show();
-    QString told;
-    testing::ModalAnswerer missing("GraphicsMissing", [&told](QWidget* box) {
-      told = static_cast<QMessageBox*>(box)->text();
-      static_cast<QMessageBox*>(box)->accept();
-    });
-    auto* aux = options.findChild<QComboBox*>("ComboBoxAuxDesign");
-    aux->setCurrentIndex(3);
-    if (present) {
-      EXPECT_TRUE(settings.auxiliaryCustom);
-      EXPECT_EQ(missing.Answered(), 0);
-      continue;
+  const struct {
+    const char* combo;
+    int index;
+    bool storage::Settings::*chosen;  // what the choice sets when the library is there
+  } designs[] = {{"ComboBoxAuxDesign", 3, &storage::Settings::auxiliaryCustom},
+                 {"ComboBoxMenuDesign", 1, nullptr}};
+  for (const auto& design : designs) {
+    for (const bool present : {true, false}) {
+      SCOPED_TRACE(std::string(design.combo) + (present ? " with" : " without"));
+      SetGraphicsLibraryFolders(
+          {present ? QStringLiteral(KLONDAR_TEST_LIBRARY_DIR) : empty.path()});
+      storage::Settings settings;
+      settings.menuDesign = 0;
+      settings.tableDesign = 1;
+      settings.auxiliaryDesign = 3;
+      TFormOptions options(settings, QSize(1920, 1080));
+      options.show();
+      QString told;
+      testing::ModalAnswerer missing("GraphicsMissing", [&told](QWidget* box) {
+        told = static_cast<QMessageBox*>(box)->text();
+        static_cast<QMessageBox*>(box)->accept();
+      });
+      auto* combo = options.findChild<QComboBox*>(design.combo);
+      combo->setCurrentIndex(design.index);
+      if (present) {
+        EXPECT_EQ(missing.Answered(), 0);
+        if (design.chosen != nullptr) EXPECT_TRUE(settings.*design.chosen);
+        if (design.chosen == nullptr) EXPECT_EQ(settings.menuDesign, 1);
+        continue;
+      }
+      EXPECT_EQ(told, "Can`t find the file VelCGraph1.rcc");
+      EXPECT_FALSE(settings.auxiliaryCustom);
+      EXPECT_EQ(settings.auxiliaryDesign, 1);
+      EXPECT_EQ(settings.menuDesign, 0);
+      EXPECT_EQ(settings.tableDesign, 0);
+      EXPECT_EQ(combo->currentIndex(), 0);
     }
-    EXPECT_EQ(told, "Can`t find the file VelCGraph1.rcc");
-    EXPECT_FALSE(settings.auxiliaryCustom);
-    EXPECT_EQ(settings.auxiliaryDesign, 1);
-    EXPECT_EQ(settings.menuDesign, 0);
-    EXPECT_EQ(settings.tableDesign, 0);
-    EXPECT_EQ(aux->currentIndex(), 0);
   }
 }
 

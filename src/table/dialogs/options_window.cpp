@@ -513,7 +513,9 @@ QWidget* TFormOptions::MakeDesignTab() {
   design("LabelTableDesign", "ComboBoxTableDesign", 1, LabelTableDesign, ComboBoxTableDesign);
   design("LabelAuxDesign", "ComboBoxAuxDesign", 2, LabelAuxDesign, ComboBoxAuxDesign);
   connect(ComboBoxMenuDesign, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (!showing_ && index >= 0) settings_.menuDesign = index;
+    if (showing_ || index < 0) return;
+    if (index == 1 && !GraphicsLibraryAtHand()) return;
+    settings_.menuDesign = index;
   });
   connect(ComboBoxTableDesign, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (!showing_ && index >= 0) settings_.tableDesign = index;
@@ -522,16 +524,7 @@ QWidget* TFormOptions::MakeDesignTab() {
   // needs the graphics library: without it every design list goes back to its first entry.
   connect(ComboBoxAuxDesign, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (showing_ || index < 0) return;
-    if (index == 3 && !CustomizableLookAvailable()) {
-      settings_.auxiliaryCustom = false;
-      settings_.auxiliaryDesign = 1;
-      settings_.menuDesign = 0;
-      settings_.tableDesign = 0;
-      ShowSettings();
-      Tell(this, "GraphicsMissing",
-           Text(Word::kCantFindTheFile) + " " + QString::fromLatin1(kGraphicsLibrary));
-      return;
-    }
+    if (index == 3 && !GraphicsLibraryAtHand()) return;
     settings_.auxiliaryCustom = index == 3;
     if (index < 3) settings_.auxiliaryDesign = index + 1;
   });
@@ -673,6 +666,18 @@ void TFormOptions::ApplyLanguage() {
   CheckBoxSaluteCards->setText(Text(Word::kCards));
   ButtonOk->setText(Text(Word::kOk));
   showing_ = wasShowing;
+}
+
+bool TFormOptions::GraphicsLibraryAtHand() {
+  if (CustomizableLookAvailable()) return true;
+  settings_.auxiliaryCustom = false;
+  settings_.auxiliaryDesign = 1;
+  settings_.menuDesign = 0;
+  settings_.tableDesign = 0;
+  ShowSettings();
+  Tell(this, "GraphicsMissing",
+       Text(Word::kCantFindTheFile) + " " + QString::fromLatin1(kGraphicsLibrary));
+  return false;
 }
 
 void TFormOptions::SetLibraryShelf(LibraryShelf shelf) {

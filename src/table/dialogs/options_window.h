@@ -140,6 +140,9 @@ class TFormOptions : public QDialog {
   std::vector<std::pair<QPushButton*, QString>> downloadButtons_;
   LibraryShelf shelf_;
   void DownloadLibrary(const QString& fileName);
+  // Whether the graphics library is at hand for a design that needs it; without it every
+  // design list goes back to its first entry and the window says the library is missing.
+  bool GraphicsLibraryAtHand();
   void MarkPresentLibraries();
   QGroupBox* RadioGroupRadioList = nullptr;
   QRadioButton* RadioButtonFromServer = nullptr;

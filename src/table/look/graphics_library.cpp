@@ -21,6 +21,14 @@ const QStringList& GraphicsLibraryFolders() { return Folders(); }
 
 QString GraphicsFile(const QString& fileName) { return ":/VelCGraph1/" + fileName; }
 
+QPixmap GraphicsPicture(const QString& fileName) {
+  const ResourceLibrary library(kGraphicsLibrary, GraphicsLibraryFolders());
+  QPixmap picture(GraphicsFile(fileName));
+  // A copy of its own, which outlives the library.
+  picture.detach();
+  return picture;
+}
+
 bool CustomizableLookAvailable() {
   const ResourceLibrary library(kGraphicsLibrary, GraphicsLibraryFolders());
   return library.Loaded() && QFile::exists(GraphicsFile("GFormCount.jpg")) &&

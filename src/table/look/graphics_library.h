@@ -3,6 +3,7 @@
 // that shows the look holds the library while it lives.
 #pragma once
 
+#include <QPixmap>
 #include <QStringList>
 
 namespace klondar::table {
@@ -18,5 +19,8 @@ bool CustomizableLookAvailable();
 
 // The resource path of a file of the library ("GifB.gif"), valid while it is loaded.
 QString GraphicsFile(const QString& fileName);
+
+// A picture of the library, taken while the library is loaded for it; null without it.
+QPixmap GraphicsPicture(const QString& fileName);
 
 }  // namespace klondar::table

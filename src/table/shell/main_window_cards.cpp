@@ -1,6 +1,7 @@
 // The main window's card pictures: the deck, back set and background of the settings.
 #include "table/dialogs/message_boxes.h"
 #include "table/look/card_setup.h"
+#include "table/look/graphics_library.h"
 #include "table/look/resource_library.h"
 #include "table/shell/main_window.h"
 
@@ -18,7 +19,22 @@ void TForm1::LoadCardPictures() {
   // Narrow faces make narrower cards, and every place on the table follows the card width.
   geometry_.cardWidth = cards_.CardSize().width();
   menuLook_.background = cards_.Background();
-  for (const QString& file : outcome.missingFiles) {
+  QStringList missing = outcome.missingFiles;
+  // The menu's second design stands on the graphics library's ground; without it the menu
+  // and the other designs go back to their first entries.
+  if (settings_.menuDesign == 1) {
+    const QPixmap ground = GraphicsPicture("BGLilu.jpg");
+    if (!ground.isNull()) {
+      menuLook_.background = ground;
+    } else {
+      settings_.menuDesign = 0;
+      settings_.tableDesign = 0;
+      settings_.auxiliaryCustom = false;
+      settings_.auxiliaryDesign = 1;
+      missing.push_back(kGraphicsLibrary);
+    }
+  }
+  for (const QString& file : missing) {
     Tell(this, "CantFindLibrary", MissingLibraryMessage(file));
   }
 }
