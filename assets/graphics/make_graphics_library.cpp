@@ -47,6 +47,26 @@ bool SaveImage(const QString& fileName, const QImage& image, const char* format,
   return true;
 }
 
+// Faint suits strewn over the area, one for every `area` pixels, `least` to `least + range`
+// pixels tall, in the colour with its alpha raised by up to half again.
+void ScatterSuits(QPainter& p, QSize size, unsigned seed, int area, int least, int range,
+                  const QColor& colour) {
+  unsigned state = seed;
+  const auto next = [&state] {
+    state = state * 1103515245u + 12345u;
+    return static_cast<int>((state >> 8) & 0xffff);
+  };
+  p.setPen(Qt::NoPen);
+  for (int i = 0; i < size.width() * size.height() / area; ++i) {
+    const double side = least + next() % range;
+    const QRectF at(next() % size.width(), next() % size.height(), side, side);
+    QColor shade = colour;
+    shade.setAlpha(colour.alpha() + next() % (colour.alpha() / 2 + 1) * 2);
+    p.setBrush(shade);
+    p.drawPath(pictures::SuitPath(1 + next() % 4, at));
+  }
+}
+
 // The ground of the look: black deepening to midnight blue, a faint scatter of suits, a
 // double gold frame with corner flourishes.
 QImage Ground(int width, int height, unsigned seed) {
@@ -62,18 +82,7 @@ QImage Ground(int width, int height, unsigned seed) {
   glow.setColorAt(0, QColor(60, 50, 110, 70));
   glow.setColorAt(1, QColor(0, 0, 0, 0));
   p.fillRect(image.rect(), glow);
-  unsigned state = seed;
-  const auto next = [&state] {
-    state = state * 1103515245u + 12345u;
-    return (state >> 8) & 0xffff;
-  };
-  p.setPen(Qt::NoPen);
-  for (int i = 0; i < width * height / 2600; ++i) {
-    const double size = 8 + next() % 10;
-    const QRectF at(next() % width, next() % height, size, size);
-    p.setBrush(QColor(214, 186, 112, 14 + next() % 14));
-    p.drawPath(pictures::SuitPath(1 + next() % 4, at));
-  }
+  ScatterSuits(p, image.size(), seed, 2600, 8, 10, QColor(214, 186, 112, 14));
   const QRectF outer = QRectF(image.rect()).adjusted(4.5, 4.5, -4.5, -4.5);
   const QRectF inner = outer.adjusted(5, 5, -5, -5);
   p.setBrush(Qt::NoBrush);
@@ -112,18 +121,7 @@ QImage MenuGround(int width, int height) {
   light.setColorAt(0, QColor(255, 230, 255, 90));
   light.setColorAt(1, QColor(255, 230, 255, 0));
   p.fillRect(image.rect(), light);
-  unsigned state = 11;
-  const auto next = [&state] {
-    state = state * 1103515245u + 12345u;
-    return (state >> 8) & 0xffff;
-  };
-  p.setPen(Qt::NoPen);
-  for (int i = 0; i < width * height / 5000; ++i) {
-    const double size = 14 + next() % 22;
-    const QRectF at(next() % width, next() % height, size, size);
-    p.setBrush(QColor(255, 255, 255, 10 + next() % 12));
-    p.drawPath(pictures::SuitPath(1 + next() % 4, at));
-  }
+  ScatterSuits(p, image.size(), 11, 5000, 14, 22, QColor(255, 255, 255, 10));
   return image;
 }
 

@@ -104,8 +104,11 @@ TEST_F(GraphicsLibrary, TheOptionsRefuseItsDesignsWithoutTheLibraryAndSaySo) {
       combo->setCurrentIndex(design.index);
       if (present) {
         EXPECT_EQ(missing.Answered(), 0);
-        if (design.chosen != nullptr) EXPECT_TRUE(settings.*design.chosen);
-        if (design.chosen == nullptr) EXPECT_EQ(settings.menuDesign, 1);
+        if (design.chosen != nullptr) {
+          EXPECT_TRUE(settings.*design.chosen);
+        } else {
+          EXPECT_EQ(settings.menuDesign, 1);
+        }
         continue;
       }
       EXPECT_EQ(told, "Can`t find the file VelCGraph1.rcc");

@@ -1,7 +1,6 @@
 #include "table/dialogs/end_game_window.h"
 
 #include <QPainter>
-#include <QTimer>
 #include <array>
 
 #include "table/dialogs/aux_ok_button.h"
@@ -9,6 +8,7 @@
 #include "table/dialogs/medal_picture.h"
 #include "table/look/cursors.h"
 #include "table/look/fonts.h"
+#include "table/look/frame_strip.h"
 #include "table/look/gif_player.h"
 #include "table/look/graphics_library.h"
 #include "table/look/pictures.h"
@@ -21,13 +21,12 @@ namespace klondar::table {
 namespace {
 
 constexpr int kWidth = 560;
-// The "Customizable" look: wider, the texts left of the animations, a strip of 20 frames of
-// 48 x 48 at (34, 49), and below the texts Image2 with the place, the award and the account.
+// The "Customizable" look: wider, the texts left of the animations, the strip of 48 x 48
+// frames at (34, 49), and below the texts Image2 with the place, the award and the account.
 constexpr QSize kCustomSize(625, 705);
 constexpr QRect kCustomText(5, 100, 400, 340);
 constexpr QRect kCustomImage2(0, 470, 625, 180);
 constexpr QPoint kStripPlace(34, 49);
-constexpr int kStripFrames = 20;
 constexpr const char* kLanguageParts[] = {"Eng", "Rus", "Deu", "Fra", "Spa",
                                           "Chi", "Ita", "Cze", "Jap", "Kor"};
 
@@ -117,14 +116,7 @@ TFormEndGame::TFormEndGame(int place, int total, CyclePlayer player, int design,
         0, 0,
         QPixmap(GraphicsFile(QString("GFormEndG%1.png").arg(kLanguageParts[Language() % 10]))));
     if (texts_.medal) place_ = Picture(QString("GPlace%1").arg(place, 2, 10, QChar('0')));
-    strip_ = QPixmap(GraphicsFile("GIcon48WT.png"));
-    auto* timer48 = new QTimer(this);
-    timer48->setObjectName("Timer48");
-    connect(timer48, &QTimer::timeout, this, [this] {
-      stripFrame_ = (stripFrame_ + 1) % kStripFrames;
-      update(QRect(kStripPlace, QSize(48, 48)));
-    });
-    timer48->start(50);
+    (new FrameStrip(QPixmap(GraphicsFile("GIcon48WT.png")), 48, this))->move(kStripPlace);
   }
 
   const ResultAnimation result = ResultAnimationFor(place);
@@ -217,7 +209,6 @@ namespace klondar::table {
 
 void TFormEndGame::PaintCustomizable(QPainter& p) {
   p.drawPixmap(0, 0, ground_);
-  p.drawPixmap(QRect(kStripPlace, QSize(48, 48)), strip_, QRect(stripFrame_ * 48, 0, 48, 48));
   const bool awardShown = award_ >= 1;
   const std::array<int, 4> y =
       awardShown ? std::array<int, 4>{40, 105, 170, 235} : std::array<int, 4>{50, 125, 200, 275};

@@ -59,12 +59,10 @@ class TFormEndGame : public QDialog {
   GifPlayer* result_ = nullptr;
   GifPlayer* club_ = nullptr;
   // The "Customizable" look: the library held while the window lives, the ground with the
-  // title of the language, the place picture and the frame strip Timer48 steps through.
+  // title of the language and the place picture.
   std::unique_ptr<ResourceLibrary> graphics_;
   QPixmap ground_;
   QPixmap place_;
-  QPixmap strip_;
-  int stripFrame_ = 0;
 };
 
 }  // namespace klondar::table

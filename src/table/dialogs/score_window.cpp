@@ -2,12 +2,12 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QTimer>
 
 #include "table/dialogs/aux_ok_button.h"
 #include "table/dialogs/aux_window_look.h"
 #include "table/look/cursors.h"
 #include "table/look/fonts.h"
+#include "table/look/frame_strip.h"
 #include "table/look/gif_player.h"
 #include "table/look/graphics_library.h"
 #include "table/look/pictures.h"
@@ -31,8 +31,7 @@ constexpr QSize kScrollSize(315, 400);
 // Below the figures: the large animation between the two small ones, 300 below the header.
 constexpr int kAnimationsTop = 296;
 constexpr int kGeneralCountFrame = 14;  // where it stands with the animations off
-// The "Customizable" look: 60 frames of 48 x 48 at (9, 22), one every 50 ms.
-constexpr int kStripFrames = 60;
+// The "Customizable" look: the strip of 48 x 48 frames at (9, 22).
 constexpr QPoint kStripPlace(9, 22);
 constexpr int kCustomHeight = 525;
 
@@ -215,14 +214,7 @@ TFormCount::~TFormCount() {
 }
 
 void TFormCount::MakeCustomizable(int accountState) {
-  strip_ = QPixmap(GraphicsFile("GIcon48COunt.png"));
-  auto* timer48 = new QTimer(this);
-  timer48->setObjectName("Timer48");
-  connect(timer48, &QTimer::timeout, this, [this] {
-    stripFrame_ = (stripFrame_ + 1) % kStripFrames;
-    update(QRect(kStripPlace, QSize(48, 48)));
-  });
-  timer48->start(50);
+  (new FrameStrip(QPixmap(GraphicsFile("GIcon48COunt.png")), 48, this))->move(kStripPlace);
   // Image2: the account and its lamp on a copy of the ground beneath them, across from the
   // strip.
   const QRect place(kWidth - kStripPlace.x() - 48, kStripPlace.y(), 48, 48);
@@ -246,7 +238,6 @@ void TFormCount::paintEvent(QPaintEvent*) {
     return;
   }
   p.drawPixmap(0, 0, ground_);
-  p.drawPixmap(QRect(kStripPlace, QSize(48, 48)), strip_, QRect(stripFrame_ * 48, 0, 48, 48));
 }
 
 }  // namespace klondar::table

@@ -54,12 +54,9 @@ class TFormCount : public QDialog {
 
   std::array<QLabel*, 7> values_{};
   std::array<GifPlayer*, 3> animations_{};
-  // The "Customizable" look: the library held while the window lives, its ground and the
-  // frame strip Timer48 steps through.
+  // The "Customizable" look: the library held while the window lives, and its ground.
   std::unique_ptr<ResourceLibrary> graphics_;
   QPixmap ground_;
-  QPixmap strip_;
-  int stripFrame_ = 0;
 };
 
 }  // namespace klondar::table
