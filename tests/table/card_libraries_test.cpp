@@ -7,12 +7,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <map>
 #include <set>
 
 #include "storage/settings.h"
 #include "table/dialogs/options_window.h"
 #include "table/look/card_setup.h"
 #include "table/look/deck_styles.h"
+#include "table/look/resource_library.h"
 #include "table/look/words.h"
 
 namespace klondar::table {
@@ -122,6 +124,56 @@ TEST(DeckLibraries, EachDeckTakesItsOwnWidthWhateverTheLastOneWas) {
     EXPECT_EQ(cards.Face(king).toImage(), german);
     ASSERT_TRUE(cards.LoadDeck(29, g, 1.0, kShipped));
     EXPECT_EQ(cards.Face(king).toImage(), german);
+  }
+}
+
+// Each library holds exactly the pictures its decks, back sets or backgrounds are looked up
+// by (and the SVG of each deck), nothing missing and nothing else.
+TEST(CardLibraryContents, EachLibraryHoldsExactlyTheNamesItIsReadBy) {
+  std::map<QString, std::set<QString>> expected;
+  const char* const suits[] = {"Ch", "Bu", "Kr", "Pi"};
+  const char* const ranks[] = {"07", "08", "09", "10", "2J", "3Q", "4K", "5A"};
+  for (int deck = 1; deck < kDeckStyles; ++deck) {
+    const DeckStyle& style = DeckStyleAt(deck);
+    if (!style.made) continue;
+    std::set<QString>& names = expected[DeckLibraryFile(style.library)];
+    for (const char* suit : suits) {
+      for (const char* rank : ranks) {
+        const QString small = DeckFaceName(deck, suit, rank, false);
+        names.insert(small + ".png");
+        names.insert(small + "B.png");
+        names.insert(small.mid(4) + ".svgz");
+      }
+    }
+  }
+  std::set<QString>& backs = expected[kBackLibraryFile];
+  for (int set = 1; set < kBackSets; ++set) {
+    for (int back = 1; back <= BackCount(set); ++back) {
+      for (bool turned : {false, true}) {
+        backs.insert(BackName(set, back, turned, false, false) + ".png");
+        backs.insert(BackName(set, back, turned, true, false) + ".png");
+        backs.insert(BackName(set, back, turned, true, true) + ".png");
+      }
+    }
+  }
+  std::set<QString>& backgrounds = expected[kBackgroundLibraryFile];
+  for (int kind = 1; kind <= 10; ++kind) {
+    for (int variant = 0; variant <= 6; ++variant) {
+      if (BackgroundIsOwn(kind, variant)) continue;
+      backgrounds.insert(BackgroundName(kind, variant, false) + ".jpg");
+      backgrounds.insert(BackgroundName(kind, variant, true) + ".jpg");
+    }
+  }
+  EXPECT_EQ(backs.size(), 576u);
+  EXPECT_EQ(backgrounds.size(), 138u);
+  for (const char* file :
+       {"VelCards06A.rcc", "VelCards06B.rcc", "VelCards06C.rcc", "VelBackG03.rcc"}) {
+    const ResourceLibrary library(file, kShipped);
+    ASSERT_TRUE(library.Loaded()) << file;
+    const QDir root(":/" + QString(file).section('.', 0, 0));
+    const QStringList listed = root.entryList(QDir::Files);
+    const std::set<QString> held(listed.begin(), listed.end());
+    EXPECT_EQ(held, expected[file]) << file;
   }
 }
 
