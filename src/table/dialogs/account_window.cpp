@@ -40,6 +40,8 @@ TFormAccount::TFormAccount(online::OnlineSession& session, std::filesystem::path
   pages_->addTab(MakeAboutPage(), Text(Word::kAboutMe));
   pages_->addTab(MakePresidentPage(), Text(Word::kPresident));
   TVelCardsButton* ok = AddOkButton(*this, BottomOkPlace(kWindow.width(), kWindow.height()));
+  // Enter belongs to the pages' own fields and buttons (signing in, a transfer), not to "Ok".
+  ok->setDefault(false);
   connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
   ShowAccountFields();
   ShowAll();

@@ -20,6 +20,8 @@ TVelCardsButton* AddOkButton(QWidget& window, const QRect& place) {
   ok->SetFontPixels(FontHeightFor(20, FontRole::kSerif));
   ok->setGeometry(place);
   ok->setAutoDefault(false);
+  // Enter closes the window wherever the focus stands.
+  ok->setDefault(true);
   return ok;
 }
 

@@ -14,7 +14,7 @@ class TVelCardsButton;
 
 // 120 x 32, its bottom 12 pixels above the window's bottom edge.
 QRect BottomOkPlace(int windowWidth, int windowHeight);
-// The caller connects the button's click.
+// The window's default button: Enter presses it. The caller connects the button's click.
 TVelCardsButton* AddOkButton(QWidget& window, const QRect& place);
 
 // The "Ok" and "Cancel" row of the small dialogs: two 110 x 30 buttons, "Cancel" red,

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "table/look/card_names.h"
 #include "table/look/cursors.h"
 #include "table/look/fonts.h"
 #include "table/look/pictures.h"
@@ -33,6 +34,7 @@ TFormMastKlo::TFormMastKlo(char unavailableSuit, QWidget* parent) : QDialog(pare
     button->SetHeightSB(SkinHeight::D60);
     button->setIcon(QIcon(Picture(kSymbols[suit])));
     button->setIconSize(QSize(36, 36));
+    button->setAccessibleName(SuitName(kSuits[suit]));
     button->setFixedSize(72, 60);
     button->setAutoDefault(false);
     button->setEnabled(kSuits[suit] != unavailableSuit);

@@ -64,9 +64,11 @@ TFormWelcome::TFormWelcome(const QString& lastName, QWidget* parent) : QDialog(p
   grid->setVerticalSpacing(6);
   // The notice and the buttons span the duel's column, empty until it is filled.
   grid->setHorizontalSpacing(0);
-  const auto label = [this](Word word) {
+  // Each field is named by the label over it, for a screen reader too.
+  const auto label = [this](Word word, QWidget* field) {
     auto* l = new QLabel(Text(word), this);
     l->setFont(TableFont(15));
+    l->setBuddy(field);
     return l;
   };
   const auto field = [this](const char* objectName, int maxLength, bool hidden) {
@@ -87,11 +89,11 @@ TFormWelcome::TFormWelcome(const QString& lastName, QWidget* parent) : QDialog(p
                                                                        : shownName);
   name_->selectAll();
 
-  grid->addWidget(label(Word::kEnterYourName), 0, 0);
+  grid->addWidget(label(Word::kEnterYourName, name_), 0, 0);
   grid->addWidget(name_, 1, 0);
-  grid->addWidget(label(Word::kEnterYourPassword), 2, 0);
+  grid->addWidget(label(Word::kEnterYourPassword, password_), 2, 0);
   grid->addWidget(password_, 3, 0);
-  grid->addWidget(label(Word::kOnceAgainForCheck), 4, 0);
+  grid->addWidget(label(Word::kOnceAgainForCheck, confirmation_), 4, 0);
   grid->addWidget(confirmation_, 5, 0);
   grid->setRowStretch(kFillerRow, 1);
   notice_ = new QLabel(this);
@@ -153,9 +155,11 @@ void TFormWelcome::ForDuel(const DuelFields& initial, const std::filesystem::pat
   }
   grid->addWidget(roles, kRoleRow, 0);
 
-  const auto label = [this](Word word) {
+  // Each field is named by the label over it, for a screen reader too.
+  const auto label = [this](Word word, QWidget* field) {
     auto* l = new QLabel(Text(word), this);
     l->setFont(TableFont(15));
+    l->setBuddy(field);
     return l;
   };
   const auto field = [this](const char* objectName, int maxLength) {
@@ -172,9 +176,9 @@ void TFormWelcome::ForDuel(const DuelFields& initial, const std::filesystem::pat
   address_ = field("AddressEdit", kAddressLength);
   port_ = field("PortEdit", kPortLength);
   port_->setFixedWidth(90);
-  column->addWidget(label(Word::kEnterServerIp));
+  column->addWidget(label(Word::kEnterServerIp, address_));
   column->addWidget(address_);
-  column->addWidget(label(Word::kEnterServerPort));
+  column->addWidget(label(Word::kEnterServerPort, port_));
   column->addWidget(port_);
 
   auto* addressButtons = new QHBoxLayout;

@@ -1,6 +1,8 @@
 #include "table/look/skin_button.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "table/look/cursors.h"
 #include "table/look/fonts.h"
@@ -54,7 +56,9 @@ QPixmap TintedPiece(const QPixmap& piece, const QColor& tint) {
 
 TVelCardsButton::TVelCardsButton(QWidget* parent) : QPushButton(parent), nata_(newButtonLook) {
   setCursor(ProgramCursor(CursorKind::kHand));
-  setFocusPolicy(Qt::NoFocus);
+  // Reached with Tab only: a click leaves the keyboard focus where the player put it, so
+  // that the table's keys keep choosing cards after a button was clicked.
+  setFocusPolicy(Qt::TabFocus);
   LoadPieces();
 }
 
@@ -110,6 +114,22 @@ void TVelCardsButton::paintEvent(QPaintEvent*) {
   QColor ink = hover_ && isEnabled() ? QColor(255, 226, 130) : QColor(255, 251, 238);
   if (!isEnabled()) ink = QColor(190, 190, 180, 150);
   PaintCaption(p, textRect, QColor(0, 0, 0, isEnabled() ? 160 : 60), ink);
+  if (hasFocus()) PaintFocusRing(p, rect());
+}
+
+void PaintFocusRing(QPainter& p, const QRect& area) {
+  // A light dashed ring over a dark one, so that it shows on every tint and picture.
+  const int inset = std::max(3, area.height() / 9);
+  const QRectF ring = QRectF(area).adjusted(inset, inset, -inset, -inset);
+  const qreal radius = std::min(ring.height(), ring.width()) / 2.5;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(40, 24, 0, 170), 3.0));
+  p.drawRoundedRect(ring, radius, radius);
+  p.setPen(QPen(QColor(255, 226, 130), 1.6, Qt::DashLine));
+  p.drawRoundedRect(ring, radius, radius);
+  p.restore();
 }
 
 void TVelCardsButton::PaintCaption(QPainter& p, const QRect& area, const QColor& shadow,
@@ -118,6 +138,14 @@ void TVelCardsButton::PaintCaption(QPainter& p, const QRect& area, const QColor&
   p.drawText(area.translated(1, 1), Qt::AlignCenter, text());
   p.setPen(ink);
   p.drawText(area, Qt::AlignCenter, text());
+}
+
+void TVelCardsButton::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (isEnabled()) click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
 }
 
 void TVelCardsButton::enterEvent(QEnterEvent* event) {

@@ -20,6 +20,9 @@ void SetNewButtonLook(bool on);
 QString SkinPieceName(SkinHeight height, bool newLook, char part);
 // A grey skin piece multiplied by the tint, keeping its transparency.
 QPixmap TintedPiece(const QPixmap& piece, const QColor& tint);
+// The keyboard focus on a skin button or a picture that takes clicks: a dashed ring inside
+// the area.
+void PaintFocusRing(QPainter& p, const QRect& area);
 
 class TVelCardsButton : public QPushButton {
   Q_OBJECT
@@ -40,6 +43,8 @@ class TVelCardsButton : public QPushButton {
   // shadow one pixel down and right.
   virtual void PaintCaption(QPainter& p, const QRect& area, const QColor& shadow,
                             const QColor& ink);
+  // Enter presses the focused button as Space does, in a window or a dialog alike.
+  void keyPressEvent(QKeyEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
 

@@ -188,8 +188,14 @@ void ClubMenu::Show(const std::optional<storage::ClubFile>& club) {
     MemberButton* b = members_[static_cast<std::size_t>(i)];
     const std::optional<storage::ClubMember> member =
         club ? club->members[static_cast<std::size_t>(i)] : std::nullopt;
-    b->SetCells(MemberCells(member, view_), ClubColumns(view_, b->height(), geometry_));
+    const QStringList cells = MemberCells(member, view_);
+    b->SetCells(cells, ClubColumns(view_, b->height(), geometry_));
     b->setEnabled(member.has_value());
+    // Read out as the list is read: each figure after its column's heading.
+    const QStringList heading = ClubHeadingCells(view_);
+    QStringList said{cells.value(0)};
+    for (qsizetype i = 1; i < cells.size(); ++i) said << heading.value(i) + " " + cells[i];
+    b->setAccessibleName(said.join(", "));
     b->show();
   }
   BMode->setText(Text(Word::kMode));
@@ -198,6 +204,12 @@ void ClubMenu::Show(const std::optional<storage::ClubFile>& club) {
   BMode->show();
   Button9->show();
   BHistory->show();
+}
+
+std::vector<QWidget*> ClubMenu::TabStops() const {
+  std::vector<QWidget*> stops(members_.begin(), members_.end());
+  stops.insert(stops.end(), {Button9, BMode, BHistory});
+  return stops;
 }
 
 void ClubMenu::Hide() {

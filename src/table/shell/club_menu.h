@@ -93,6 +93,8 @@ class ClubMenu : public QObject {
   void Show(const std::optional<storage::ClubFile>& club);
   void Hide();
   int View() const { return view_; }
+  // The members' buttons, then "Top Ten", "Mode" and "History": the order Tab takes them.
+  std::vector<QWidget*> TabStops() const;
   void SetView(int view) { view_ = view == 2 ? 2 : 1; }
 
  signals:

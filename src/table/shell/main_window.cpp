@@ -32,6 +32,7 @@
 #include "table/look/words.h"
 #include "table/scene/table_painter.h"
 #include "table/shell/club_menu.h"
+#include "table/shell/table_accessible.h"
 
 namespace klondar::table {
 namespace {
@@ -62,6 +63,7 @@ TForm1::TForm1(const TableOptions& options, std::filesystem::path programFolder,
   });
   SetOwnCursors(options_.ownCursors);
   SetNewButtonLook(options_.newButtons);
+  InstallTableAccessibility();
   menuLook_.titleDesign = options_.titleDesign;
   setObjectName("TForm1");
   setMouseTracking(true);
@@ -100,6 +102,8 @@ void TForm1::CreateControls() {
   Button8 = button("Button8", SkinColour::DYellow);
   connect(Button8, &QPushButton::clicked, this,
           [this] { Step(InputKind::kButton, [this] { flow_.PressButton8(); }); });
+  Button7->installEventFilter(this);
+  Button8->installEventFilter(this);
   BHelp = button("BHelp", SkinColour::DNavy);
   connect(BHelp, &QPushButton::clicked, this, &TForm1::OpenHelp);
   BAbout = button("BAbout", SkinColour::DGreen);
@@ -125,6 +129,14 @@ void TForm1::CreateControls() {
   CreateClubControls();
   CreateDuelControls();
   ApplyLanguage();
+  // Tab reads the menu as the eye does: the members, the middle column, the right column,
+  // then the pictures that take clicks; at the table the two buttons and the chat line.
+  std::vector<QWidget*> order = clubMenu_->TabStops();
+  const auto after = order.begin() + storage::kClubPlaces;
+  order.insert(after, {Button6, Button10, Button11});
+  order.insert(order.end(), {BHelp, BAbout, ImAc, ImTR, RxGIFAnNews, RxGIFAnChat, ImRadio, Button7,
+                             Button8, Edit1, BitBtn1});
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void TForm1::CreatePopupMenu() {
@@ -362,6 +374,8 @@ void TForm1::StartGame(const QString& playerName) {
   scene_ = TableScene{};
   Button7->show();
   Button8->show();
+  // The keys play at the table: the focus leaves the menu's buttons for the hand.
+  setFocus(Qt::OtherFocusReason);
   update();
   if (duel) {
     BeginDuelGame();
@@ -404,6 +418,7 @@ void TForm1::Step(InputKind kind, const std::function<void()>& step) {
     step();
     cardStep_ = false;
     if (kind != InputKind::kTick) FollowTurn();
+    AnnounceTableText(*this);
     // The step's pauses and flights hold the player's clicks and keys back; they reach the
     // window now, while the step still counts as running, and are dropped: they were aimed
     // at what the screen showed then.

@@ -80,6 +80,8 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   const TableLayout& Layout() const { return layout_; }
   const WindowGeometry& Geometry() const { return geometry_; }
   const GameState& State() const { return state_; }
+  // A player's name as the engine knows it: "PC", the member's or the peer's.
+  const std::string& PlayerName(int player) const { return engine_.PlayerName(player); }
   bool StepRunning() const { return door_.StepRunning(); }
   // Takes the settings read at start-up: the options window changes them in memory, and
   // they are written to the program folder when the window closes.
@@ -258,6 +260,9 @@ class TForm1 : public QWidget, public TableView, public GameEvents, private Flig
   // "Exit to menu"; false for a key the table does not take.
   bool TableKey(QKeyEvent* event);
   void ChooseCardByKey(CardCode card);
+  // A key on Button7 or Button8 reached with Tab: Enter presses that button, the card keys
+  // go to the hand.
+  bool TableButtonKey(QObject* watched, QEvent* event);
   // The options window changed a setting the window shows.
   void TakePresentationOptions();
   void ChangeWindowSize();

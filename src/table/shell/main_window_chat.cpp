@@ -4,6 +4,7 @@
 // news page opened in the browser and the chat window opened on request or by itself.
 #include <QApplication>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -18,6 +19,7 @@
 #include "table/dialogs/chat_window.h"
 #include "table/dialogs/message_boxes.h"
 #include "table/look/gif_player.h"
+#include "table/look/skin_button.h"
 #include "table/look/words.h"
 #include "table/shell/main_window.h"
 #include "table/shell/settings_binding.h"
@@ -35,17 +37,33 @@ const QSize kPanelSize(220, 125);
 const QPoint kNewsOnPanel(50, 55);
 const QPoint kChatOnPanel(140, 55);
 
-// A beacon that answers a left click.
+// A beacon that answers a left click, or Enter and Space once Tab has reached it.
 class SignPlayer : public GifPlayer {
  public:
   SignPlayer(const QString& objectName, QWidget* parent, std::function<void()> click)
-      : GifPlayer(objectName, parent), click_(std::move(click)) {}
+      : GifPlayer(objectName, parent), click_(std::move(click)) {
+    setFocusPolicy(Qt::TabFocus);
+  }
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
       click_();
     }
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+      click_();
+      return;
+    }
+    GifPlayer::keyPressEvent(event);
+  }
+  void paintEvent(QPaintEvent* event) override {
+    GifPlayer::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter p(this);
+    PaintFocusRing(p, rect());
   }
 
  private:
@@ -103,6 +121,8 @@ void TForm1::NameChatControls() {
   chatItem_->setText(Text(Word::kChat));
   RxGIFAnNews->setToolTip(Text(Word::kVelNews));
   RxGIFAnChat->setToolTip(Text(Word::kVelChat));
+  RxGIFAnNews->setAccessibleName(Text(Word::kVelNews));
+  RxGIFAnChat->setAccessibleName(Text(Word::kVelChat));
 }
 
 void TForm1::StartChatChecks() {

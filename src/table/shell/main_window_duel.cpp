@@ -64,9 +64,11 @@ void TForm1::PlaceDuelControls() {
   // A square button: an arrow says "send", the hint says it in words.
   BitBtn1->setText(QStringLiteral("\u00BB"));
   BitBtn1->setToolTip(Text(Word::kSend));
+  BitBtn1->setAccessibleName(Text(Word::kSend));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (TableButtonKey(watched, event)) return true;
   if (watched == Edit1 && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -10,6 +10,7 @@
 #include "table/look/skin_button.h"
 #include "table/scene/hand_layout.h"
 #include "table/shell/main_window.h"
+#include "table/shell/table_accessible.h"
 
 namespace klondar::table {
 namespace {
@@ -73,7 +74,31 @@ bool TForm1::TableKey(QKeyEvent* event) {
 
 void TForm1::ChooseCardByKey(CardCode card) {
   scene_.chosen = card;
+  // The hand has the focus while its cards are chosen, also after Tab took it to a button.
+  setFocus(Qt::OtherFocusReason);
   update(layout_.hand[2].adjusted(0, -geometry_.Scaled(16), 0, 0));
+  AnnounceChosenCard(*this);
+}
+
+bool TForm1::TableButtonKey(QObject* watched, QEvent* event) {
+  if ((watched != Button7 && watched != Button8) || event->type() != QEvent::KeyPress) {
+    return false;
+  }
+  auto* key = static_cast<QKeyEvent*>(event);
+  switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+      auto* button = static_cast<TVelCardsButton*>(watched);
+      if (button->isEnabled()) button->click();
+      return true;
+    }
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      // A button would move the focus with the arrows; at the table they choose cards.
+      return TableKey(key);
+    default:
+      return false;
+  }
 }
 
 }  // namespace klondar::table
