@@ -64,10 +64,12 @@ struct MenuMusic::Synth {
     return true;
   }
   // At its last tick: the player itself reports the end only two seconds later, after its
-  // grace for ringing notes, which would make a gap in the loop.
+  // grace for ringing notes, which would make a gap in the loop. Until the player has read
+  // the file (at its first tick of audio) its length is 0, and the song has not ended.
   bool Ended() const {
-    return !player || fluid_player_get_status(player) == FLUID_PLAYER_DONE ||
-           fluid_player_get_current_tick(player) >= fluid_player_get_total_ticks(player);
+    if (!player || fluid_player_get_status(player) == FLUID_PLAYER_DONE) return true;
+    const int length = fluid_player_get_total_ticks(player);
+    return length > 0 && fluid_player_get_current_tick(player) >= length;
   }
 };
 
