@@ -154,6 +154,20 @@ TEST(MenuSong, IsAMidiFileThatFluidSynthPlaysAudiblyToItsEnd) {
   EXPECT_LT(song.peak, 32767);
 }
 
+TEST(MenuSong, AnotherFileOfTheSongsNameIsReplacedByTheSong) {
+  QTemporaryDir temp;
+  MenuMusic music(temp.path(), KLONDAR_SOUND_FONT, false);
+  for (const QByteArray& other : {QByteArray("MThd and then anything"), MidiSong().left(100)}) {
+    QFile file(music.FilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(other);
+    file.close();
+    ASSERT_TRUE(music.PrepareMusic());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), MidiSong());
+  }
+}
+
 TEST(MenuSong, AFolderThatTakesNoFileLeavesTheMusicSilent) {
   QTemporaryDir temp;
   MenuMusic music(temp.filePath("no/such/folder"), KLONDAR_SOUND_FONT, false);

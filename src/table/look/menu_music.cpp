@@ -84,17 +84,18 @@ QString MenuMusic::FilePath() const { return QDir(tempFolder_).filePath(MusicFil
 
 bool MenuMusic::PrepareMusic() {
   const QString path = FilePath();
-  if (!QFileInfo::exists(path)) {
-    const QByteArray song = MidiSong();
-    // Written whole or not at all: another copy of the game may be reading it.
-    if (song.isEmpty() ||
-        !storage::ReplaceFile(QFile::encodeName(path).toStdString(), song.toStdString()).ok) {
-      prepared_ = false;
-      return false;
-    }
-  }
-  prepared_ = true;
-  return true;
+  const QByteArray song = MidiSong();
+  // The temporary folder is everybody's: a file of that name that is not our song (an older
+  // game's, or anyone's) is replaced rather than handed to the synthesiser.
+  QFile existing(path);
+  const bool ours = existing.open(QIODevice::ReadOnly) && existing.size() == song.size() &&
+                    existing.readAll() == song;
+  existing.close();
+  // Written whole or not at all: another copy of the game may be reading it.
+  prepared_ =
+      !song.isEmpty() &&
+      (ours || storage::ReplaceFile(QFile::encodeName(path).toStdString(), song.toStdString()).ok);
+  return prepared_;
 }
 
 MenuMusic::Synth* MenuMusic::LoadSynth() {

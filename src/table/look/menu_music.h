@@ -26,8 +26,8 @@ class MenuMusic {
   MenuMusic(const MenuMusic&) = delete;
   MenuMusic& operator=(const MenuMusic&) = delete;
 
-  // PrepareMusic: writes the song file unless it exists; false when it cannot be written,
-  // and the music then stays silent.
+  // PrepareMusic: writes the song file unless it holds the song already; false when it
+  // cannot be written, and the music then stays silent.
   bool PrepareMusic();
   // SetMediaPlaying: starts (true) or stops (false) the song; starting it while it plays
   // changes nothing, and starts it over once it has ended. Nothing plays before PrepareMusic
