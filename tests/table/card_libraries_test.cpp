@@ -93,7 +93,8 @@ TEST(DeckLibraries, EveryMadeDeckLoadsInItsShapeAndTheOthersFallBack) {
 // dense screen, not blown up from a bitmap.
 TEST(DeckLibraries, FacesAreRenderedAtTheScreensPixelsFromTheVectorSource) {
   const WindowGeometry g = GeometryFor(WindowSize::kLarge, {});
-  for (int deck : {0, 3, 29, 46}) {
+  for (int deck = 0; deck < kDeckStyles; ++deck) {
+    if (!DeckStyleAt(deck).made) continue;
     CardPictures cards;
     ASSERT_TRUE(cards.LoadDeck(deck, g, 2.0, kShipped)) << deck;
     const QPixmap& ace = cards.Face(MakeCard(kAce, kSpades));
