@@ -35,8 +35,9 @@ class CardPictures {
   // and false returned.
   bool LoadDeck(int deck, const WindowGeometry& geometry, double pixelRatio,
                 const QStringList& folders);
-  // Fills the back (1-based within the set) of back set 0..12; on failure (no library) the
-  // program's own back of that place, and false.
+  // Fills the back (1-based within the set) of back set 0..12 at the card size and face width
+  // of the last LoadDeck; on failure (no library) the program's own back of that place, and
+  // false.
   bool LoadBacks(int set, int back, const QStringList& folders);
   // The table background of kind 1..10 and variant 0..6 at the geometry's client size; on
   // failure the program's own, and false.
