@@ -199,18 +199,21 @@ TEST(MenuSong, StartsOnceStopsAndLeavesNoFileBehindAndWritesAgainAFileTakenAway)
 }
 
 TEST(MenuSong, WhereFluidSynthFindsNoDriverTheSongIsSilentAndSaysNothing) {
-  // An audio output Qt knows of, but none FluidSynth can open (as on this test's machine):
-  // nothing sounds, nothing is printed, and Timer2's next ticks try nothing again.
-  QTemporaryDir temp;
-  MenuMusic music(temp.path(), KLONDAR_SOUND_FONT, true);
-  ASSERT_TRUE(music.PrepareMusic());
-  ::testing::internal::CaptureStderr();
-  for (int tick = 0; tick < 3; ++tick) music.SetMediaPlaying(true);
-  const std::string printed = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(printed, "");
-  EXPECT_TRUE(music.Playing());
-  music.SetMediaPlaying(false);
-  EXPECT_FALSE(music.Playing());
+  // An audio output Qt knows of, but no driver FluidSynth can open (a driver it does not
+  // know; the default one too, where no sound server runs, as in CI): nothing sounds,
+  // nothing is printed, and Timer2's next ticks try nothing again.
+  for (const QString& driver : {QStringLiteral("no-such-driver"), QStringLiteral("pulseaudio")}) {
+    QTemporaryDir temp;
+    MenuMusic music(temp.path(), KLONDAR_SOUND_FONT, true, driver);
+    ASSERT_TRUE(music.PrepareMusic());
+    ::testing::internal::CaptureStderr();
+    for (int tick = 0; tick < 3; ++tick) music.SetMediaPlaying(true);
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed, "") << driver.toStdString();
+    EXPECT_TRUE(music.Playing());
+    music.SetMediaPlaying(false);
+    EXPECT_FALSE(music.Playing());
+  }
 }
 
 // The window as the program makes it, its temporary folder a private one, its program

@@ -73,10 +73,12 @@ struct MenuMusic::Synth {
   }
 };
 
-MenuMusic::MenuMusic(QString tempFolder, QString soundFont, bool audioAvailable)
+MenuMusic::MenuMusic(QString tempFolder, QString soundFont, bool audioAvailable,
+                     QString audioDriver)
     : tempFolder_(std::move(tempFolder)),
       soundFont_(std::move(soundFont)),
-      audioAvailable_(audioAvailable) {}
+      audioAvailable_(audioAvailable),
+      audioDriver_(std::move(audioDriver)) {}
 
 MenuMusic::~MenuMusic() = default;
 
@@ -107,11 +109,9 @@ MenuMusic::Synth* MenuMusic::LoadSynth() {
     fluid_settings_setnum(s->settings, "synth.gain", kMusicGain);
     s->synth = new_fluid_synth(s->settings);
   }
-  // The sound server the effects play through (Qt's outputs are PulseAudio's): not JACK,
-  // whose client would try to start a server of its own, and not ALSA, which prints its
-  // failures where no sound card is.
-  if (s->synth) {
-    fluid_settings_setstr(s->settings, "audio.driver", "pulseaudio");
+  // A driver FluidSynth does not know is refused, rather than left to its default.
+  if (s->synth && fluid_settings_setstr(s->settings, "audio.driver",
+                                        audioDriver_.toLatin1().constData()) == FLUID_OK) {
     s->driver = new_fluid_audio_driver(s->settings, s->synth);
   }
   // The sound font (150 MB) only once there is somewhere to play it.

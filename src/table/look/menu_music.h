@@ -20,8 +20,12 @@ QString MusicFileName();
 
 class MenuMusic {
  public:
-  // tempFolder: where the song is written; soundFont: the General MIDI sound font.
-  MenuMusic(QString tempFolder, QString soundFont, bool audioAvailable);
+  // tempFolder: where the song is written; soundFont: the General MIDI sound font;
+  // audioDriver: FluidSynth's driver, the sound server the effects play through (Qt's audio
+  // outputs are PulseAudio's), not JACK, whose client would start a server of its own, and
+  // not ALSA, which prints its failures where no sound card is.
+  MenuMusic(QString tempFolder, QString soundFont, bool audioAvailable,
+            QString audioDriver = QStringLiteral("pulseaudio"));
   ~MenuMusic();
   MenuMusic(const MenuMusic&) = delete;
   MenuMusic& operator=(const MenuMusic&) = delete;
@@ -48,6 +52,7 @@ class MenuMusic {
   QString tempFolder_;
   QString soundFont_;
   bool audioAvailable_;
+  QString audioDriver_;
   bool prepared_ = false;
   bool playing_ = false;
   bool synthFailed_ = false;
