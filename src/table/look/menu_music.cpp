@@ -109,9 +109,10 @@ MenuMusic::Synth* MenuMusic::LoadSynth() {
     fluid_settings_setnum(s->settings, "synth.gain", kMusicGain);
     s->synth = new_fluid_synth(s->settings);
   }
-  // A driver FluidSynth does not know is refused, rather than left to its default.
-  if (s->synth && fluid_settings_setstr(s->settings, "audio.driver",
-                                        audioDriver_.toLatin1().constData()) == FLUID_OK) {
+  // Always a driver named: without one FluidSynth tries its own list, JACK first. A name it
+  // does not know gives no driver.
+  if (s->synth) {
+    fluid_settings_setstr(s->settings, "audio.driver", audioDriver_.toLatin1().constData());
     s->driver = new_fluid_audio_driver(s->settings, s->synth);
   }
   // The sound font (150 MB) only once there is somewhere to play it.
