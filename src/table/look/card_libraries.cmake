@@ -50,7 +50,9 @@ foreach(library VelCards06A VelCards06B VelCards06C VelBackG03)
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
             $<TARGET_FILE:klondar_make_card_library> ${pictures} ${library} ${${library}_items}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${KLONDAR_LIBRARY_DIR}
-    COMMAND Qt6::rcc --binary ${pictures}/${library}.qrc -o ${file}.tmp
+    # A fixed date in place of each file's time: the same sources give the same library.
+    COMMAND ${CMAKE_COMMAND} -E env QT_RCC_SOURCE_DATE_OVERRIDE=1
+            $<TARGET_FILE:Qt6::rcc> --binary ${pictures}/${library}.qrc -o ${file}.tmp
     COMMAND ${CMAKE_COMMAND} -E rename ${file}.tmp ${file}
     DEPENDS klondar_make_card_library ${sources}
     COMMENT "Making the card library ${library}.rcc")

@@ -17,7 +17,9 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
           $<TARGET_FILE:klondar_make_graphics_library> ${graphics_dir}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${KLONDAR_LIBRARY_DIR}
-  COMMAND Qt6::rcc --binary ${graphics_dir}/VelCGraph1.qrc -o ${graphics_library}.tmp
+  # A fixed date in place of each file's time: the same sources give the same library.
+  COMMAND ${CMAKE_COMMAND} -E env QT_RCC_SOURCE_DATE_OVERRIDE=1
+          $<TARGET_FILE:Qt6::rcc> --binary ${graphics_dir}/VelCGraph1.qrc -o ${graphics_library}.tmp
   COMMAND ${CMAKE_COMMAND} -E rename ${graphics_library}.tmp ${graphics_library}
   DEPENDS klondar_make_graphics_library
   COMMENT "Drawing the graphics library VelCGraph1.rcc")
