@@ -141,9 +141,9 @@ TEST(Accessibility, TheMenuAndItsDialogsWorkWithTabEnterAndEscape) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   // The empty club's places are off: Tab runs down the middle column, then the right one.
   QStringList order;
-  for (int i = 0; i < 8; ++i) order << TabTo(*window, Qt::Key_Tab);
-  ASSERT_EQ(order, QStringList({"Button6", "Button10", "Button11", "Button9", "BMode", "BHistory",
-                                "BHelp", "BAbout"}))
+  for (int i = 0; i < 9; ++i) order << TabTo(*window, Qt::Key_Tab);
+  ASSERT_EQ(order, QStringList({"ImAc", "Button6", "Button10", "Button11", "Button9", "BMode",
+                                "BHistory", "BHelp", "BAbout"}))
       << order.join(" ").toStdString();
   EXPECT_EQ(TabTo(*window, Qt::Key_Backtab), "BHelp");
   EXPECT_EQ(TabTo(*window, Qt::Key_Backtab), "BHistory");

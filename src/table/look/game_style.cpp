@@ -24,7 +24,11 @@ QString DialogStyleSheet() {
       " stop:1 #1e4c36); color: #fff0c8; border: 1px solid #c9b27a; border-radius: 6px;"
       " padding: 4px 14px; }"
       "QPushButton:hover { background: #4a9470; }"
-      "QPushButton:disabled { background: #6b8579; color: #c4cfc8; border-color: #a69a7a; }");
+      "QPushButton:disabled { background: #6b8579; color: #c4cfc8; border-color: #a69a7a; }"
+      // The keyboard's focus, in the gold of the skin buttons' ring.
+      "QPushButton:focus { border: 2px dashed #ffe282; }"
+      "QListWidget:focus, QLineEdit:focus, QSpinBox:focus, QComboBox:focus {"
+      " border: 2px solid #d6a030; }");
 }
 
 QString PopupMenuStyleSheet() {

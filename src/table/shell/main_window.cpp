@@ -133,8 +133,8 @@ void TForm1::CreateControls() {
   // then the pictures that take clicks; at the table the two buttons and the chat line.
   std::vector<QWidget*> order = clubMenu_->TabStops();
   const auto after = order.begin() + storage::kClubPlaces;
-  order.insert(after, {Button6, Button10, Button11});
-  order.insert(order.end(), {BHelp, BAbout, ImAc, ImTR, RxGIFAnNews, RxGIFAnChat, ImRadio, Button7,
+  order.insert(after, {ImAc, Button6, Button10, Button11});
+  order.insert(order.end(), {BHelp, BAbout, ImTR, RxGIFAnNews, RxGIFAnChat, ImRadio, Button7,
                              Button8, Edit1, BitBtn1});
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
