@@ -57,16 +57,26 @@ TEST(Accessibility, TheHandsCardsReadOutInEnglishAndRussian) {
   ModalAnswerer trump("TFormMastKlo", [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_0); });
   const GameState& s = window->State();
   // On to the first card the player plays: the hand is full and the rules say what may go.
+  QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window.get());
+  ASSERT_NE(root, nullptr);
+  // While the bidding runs, the panel tells the card that proposes the trump.
+  QString panelInBidding;
+  QString turnedUp;
   ASSERT_TRUE(WaitFor(
       [&] {
         if (window->StepRunning()) return false;
+        if (turnedUp.isEmpty() && !window->Scene().turnedUp.IsEmpty()) {
+          turnedUp = SpokenName(window->Scene().turnedUp, 0);
+          panelInBidding = root->child(root->childCount() - 1)->text(QAccessible::Name);
+        }
         if (s.phase == phase::kPlayLocal) return true;
         if (s.phase != phase::kPlayOpponent) QTest::keyClick(window.get(), Qt::Key_Return);
         return false;
       },
       30000));
-  QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window.get());
-  ASSERT_NE(root, nullptr);
+  ASSERT_FALSE(turnedUp.isEmpty());
+  EXPECT_TRUE(panelInBidding.endsWith(", Turned-up card: " + turnedUp))
+      << panelInBidding.toStdString();
   const HandRow& row = window->Scene().hand[2];
   for (const int language : {0, 1}) {
     SetLanguage(language);

@@ -141,6 +141,15 @@ TFormEndGame::TFormEndGame(int place, int total, CyclePlayer player, int design,
     club_->SetAnimationFile(GraphicsFile("Gif" + ClubAnimationFor(player).right(1) + ".gif"));
   }
   club_->Play();
+  // The lines are painted: a screen reader reads them as the window's description.
+  QStringList said;
+  for (const EndGameLine& line : texts_.lines) {
+    if (!line.text.trimmed().isEmpty()) said << line.text.trimmed();
+  }
+  if (award_ > 0) {
+    said << Text(Word::kYouGet) + " " + QString::number(award_) + " " + Text(Word::kVels);
+  }
+  setAccessibleDescription(said.join(" "));
   auto* ok = AddOkButton(*this, custom ? QRect(width() / 2 - 70, height() - 44, 140, 32)
                                        : QRect(kWidth / 2 - 70, places.okTop, 140, 32));
   if (custom) ok->SetColorSB(SkinColour::DCards);

@@ -227,6 +227,11 @@ QString TableItem::Name() const {
         const CardCode card = scene.trick[static_cast<std::size_t>(player)];
         if (!card.IsEmpty()) cards << Player(w, player) + ": " + CardName(card);
       }
+      // The combinations laid out for all to see.
+      for (int place = 1; place <= scene.combinationCount; ++place) {
+        const CardCode card = scene.combination[static_cast<std::size_t>(place)];
+        if (!card.IsEmpty()) cards << CardName(card);
+      }
       return cards.join("; ");
     }
     case Part::kBoard1:
@@ -242,6 +247,10 @@ QString TableItem::Name() const {
       QString text = Text(Word::kDealNumber) + " " + QString::number(scene.dealNumber);
       if (IsSuit(scene.trumpSuit))
         text += ", " + Text(Word::kTrumpSuit) + ": " + SuitName(scene.trumpSuit);
+      // The card that proposes the trump while the bidding runs.
+      if (!scene.turnedUp.IsEmpty()) {
+        text += ", " + Text(Word::kTurnedUpCard) + ": " + CardName(scene.turnedUp);
+      }
       return text;
     }
   }
