@@ -1,7 +1,8 @@
 // Draws the graphics library VelCGraph1: the pictures of the "Customizable" look of the score
 // and end-of-game windows (their black-and-gold grounds, the end window's title in each
 // language, the two 48 x 48 frame strips) and its club emblems, 70 x 70 in gold rings, the
-// "Salute" touch strip and the ground of the main menu's second design. Writes
+// "Salute" touch strip, the ground of the main menu's second design and the trump dialog's
+// ground and title. Writes
 // every file and VelCGraph1.qrc into the folder given; rcc packs them.
 //
 //   klondar_make_graphics_library OUT_DIR
@@ -67,19 +68,28 @@ void ScatterSuits(QPainter& p, QSize size, unsigned seed, int area, int least, i
   }
 }
 
-// The ground of the look: black deepening to midnight blue, a faint scatter of suits, a
-// double gold frame with corner flourishes.
-QImage Ground(int width, int height, unsigned seed) {
+// The colours of a ground: its top, middle and bottom, and the glow in its upper part.
+struct GroundColours {
+  QColor top, middle, bottom, glow;
+};
+// The "Customizable" look's: black deepening to midnight blue.
+const GroundColours kNight{{6, 6, 10}, {10, 12, 30}, {4, 4, 8}, {60, 50, 110, 70}};
+// The trump dialog's, at the table: deep felt green.
+const GroundColours kFelt{{14, 52, 34}, {22, 76, 50}, {10, 40, 26}, {120, 170, 110, 60}};
+
+// A ground: the colours, a faint scatter of suits, a double gold frame with corner
+// flourishes.
+QImage Ground(int width, int height, unsigned seed, const GroundColours& colours = kNight) {
   QImage image(width, height, QImage::Format_RGB32);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient night(0, 0, 0, height);
-  night.setColorAt(0, QColor(6, 6, 10));
-  night.setColorAt(0.55, QColor(10, 12, 30));
-  night.setColorAt(1, QColor(4, 4, 8));
+  night.setColorAt(0, colours.top);
+  night.setColorAt(0.55, colours.middle);
+  night.setColorAt(1, colours.bottom);
   p.fillRect(image.rect(), night);
   QRadialGradient glow(width / 2.0, height * 0.32, width * 0.8);
-  glow.setColorAt(0, QColor(60, 50, 110, 70));
+  glow.setColorAt(0, colours.glow);
   glow.setColorAt(1, QColor(0, 0, 0, 0));
   p.fillRect(image.rect(), glow);
   ScatterSuits(p, image.size(), seed, 2600, 8, 10, QColor(214, 186, 112, 14));
@@ -138,28 +148,26 @@ void PaintRule(QPainter& p, double y, double left, double right) {
   p.drawPath(pictures::SuitPath(2, QRectF((left + right) / 2 - 5, y - 6, 10, 12)));
 }
 
-// The end window's title in one language: the words in gold over a rule, on a clear ground,
-// between the frame strip at its left and the club's emblem at its right.
-QImage EndTitle(int language, int width) {
-  constexpr double kLeft = 90, kRight = 510;
+// A window's title in one language: the word in gold over a rule, on a clear ground,
+// between left and right.
+QImage Title(klondar::table::Word word, int language, int width, double left, double right) {
   QImage image = Clear(width, 100);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   const QString title =
-      QString::fromUtf8(
-          klondar::table::kWordTexts[static_cast<std::size_t>(
-              klondar::table::Word::kCompletionOfGame)][static_cast<std::size_t>(language)])
+      QString::fromUtf8(klondar::table::kWordTexts[static_cast<std::size_t>(word)]
+                                                  [static_cast<std::size_t>(language)])
           .toUpper();
   QFont font("DejaVu Serif");
   font.setBold(true);
   font.setPixelSize(30);
   while (font.pixelSize() > 14 &&
-         QFontMetrics(font).horizontalAdvance(title) > kRight - kLeft - 20) {
+         QFontMetrics(font).horizontalAdvance(title) > right - left - 20) {
     font.setPixelSize(font.pixelSize() - 1);
   }
   p.setFont(font);
-  const QRectF box(kLeft, 34, kRight - kLeft, 40);
+  const QRectF box(left, 34, right - left, 40);
   p.setPen(QColor(40, 28, 6));
   p.drawText(box.translated(2, 2), Qt::AlignCenter, title);
   QPainterPath text;
@@ -169,7 +177,7 @@ QImage EndTitle(int language, int width) {
   p.setPen(Qt::NoPen);
   p.setBrush(GoldBrush(text.boundingRect()));
   p.drawPath(text);
-  PaintRule(p, 84, kLeft + 20, kRight - 20);
+  PaintRule(p, 84, left + 20, right - 20);
   return image;
 }
 
@@ -295,7 +303,9 @@ int main(int argc, char** argv) {
   ok = SaveImage("GFormEndG.jpg", Ground(625, 705, 25), "JPG", 92) && ok;
   for (int language = 0; language < 10; ++language) {
     ok = SaveImage(QString("GFormEndG%1.png").arg(kLanguageParts[language]),
-                   EndTitle(language, 625), "PNG", -1) &&
+                   // Between the frame strip at its left and the club's emblem at its right.
+                   Title(klondar::table::Word::kCompletionOfGame, language, 625, 90, 510), "PNG",
+                   -1) &&
          ok;
   }
   ok = SaveImage("GIcon48COunt.png", Strip(60, [](QPainter& p, int f) { PaintCoin(p, f, 60); }),
@@ -305,6 +315,12 @@ int main(int argc, char** argv) {
                  "PNG", -1) &&
        ok;
   ok = SaveImage("GTouch.png", TouchStrip(), "PNG", -1) && ok;
+  ok = SaveImage("GFormMastKlo.jpg", Ground(340, 260, 4, kFelt), "JPG", 92) && ok;
+  for (int language = 0; language < 10; ++language) {
+    ok = SaveImage(QString("GFormMast%1.png").arg(kLanguageParts[language]),
+                   Title(klondar::table::Word::kChoiceTrump, language, 340, 20, 320), "PNG", -1) &&
+         ok;
+  }
   ok = SaveImage("BGLilu.jpg", MenuGround(1520, 1000), "JPG", 90) && ok;
   const struct {
     const char* name;

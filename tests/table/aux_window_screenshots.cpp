@@ -1,10 +1,10 @@
 // Screenshots of the auxiliary windows in designs N = 1 to 3: the score window and the
 // end-of-game window for a best, a good (places 3 and 10) and a bad result (also in the
-// "Customizable" look, N = 4, with the graphics library; end-best-4-ru.png in Russian), the top ten
-// and the history of games (no history files) and "About"; and in English and Russian the
-// "Welcome!" dialog plain and with the duel's fields (as server, and as client with the
-// address list filled and a refused port), and the duel's wait dialog before and after the
-// peer came:
+// "Customizable" look, N = 4, with the graphics library; end-best-4-ru.png in Russian), the
+// trump dialog on the library's ground (suit-library-LANG.png), the top ten and the history of
+// games (no history files) and "About"; and in English and Russian the "Welcome!" dialog plain and
+// with the duel's fields (as server, and as client with the address list filled and a refused
+// port), and the duel's wait dialog before and after the peer came:
 //   aux_window_screenshots OUTDIR
 // Writes OUTDIR/score-N.png, end-CLASS-N.png, end-award-2.png (a rated account's award),
 // topten-N.png, history-N.png, about-N.png, welcome-LANG.png, welcome-server-LANG.png,
@@ -22,6 +22,7 @@
 #include "table/dialogs/end_game_window.h"
 #include "table/dialogs/history_window.h"
 #include "table/dialogs/score_window.h"
+#include "table/dialogs/suit_dialog.h"
 #include "table/dialogs/top_ten_window.h"
 #include "table/dialogs/wait_dialog.h"
 #include "table/dialogs/welcome_dialog.h"
@@ -73,10 +74,17 @@ int main(int argc, char** argv) {
     TFormEndGame award(1, 1234, CyclePlayer::kRatedAccount, design, false, false, nullptr, 25);
     ok = Save(award, QString("%1/end-award-%2.png").arg(dir).arg(design)) && ok;
   }
+  // The trump dialog on the graphics library's ground, in English and Russian.
+  {
+    TFormMastKlo suit(klondar::kHearts, nullptr);
+    ok = Save(suit, dir + "/suit-library-en.png") && ok;
+  }
   SetLanguage(1);
   {
     TFormEndGame russian(1, 1234, CyclePlayer::kMember, 4, false, false, nullptr);
     ok = Save(russian, dir + "/end-best-4-ru.png") && ok;
+    TFormMastKlo suit(klondar::kHearts, nullptr);
+    ok = Save(suit, dir + "/suit-library-ru.png") && ok;
   }
   SetLanguage(0);
   std::array<klondar::storage::TopTenEntry, klondar::storage::kTopTenPlaces> topTen{};

@@ -19,6 +19,7 @@
 #include "table/dialogs/end_game_window.h"
 #include "table/dialogs/options_window.h"
 #include "table/dialogs/score_window.h"
+#include "table/dialogs/suit_dialog.h"
 #include "table/look/gif_player.h"
 #include "table/shell/settings_binding.h"
 
@@ -53,6 +54,10 @@ TEST_F(GraphicsLibrary, TheCustomizableLookComesFromTheLibraryWhileAWindowLives)
     EXPECT_TRUE(end.Customizable());
     EXPECT_EQ(end.ClubPlayer()->Animation(), GraphicsFile("GifG.gif"));
     EXPECT_EQ(end.size(), QSize(625, 705));
+
+    // The trump dialog stands on the library's ground, 260 high.
+    TFormMastKlo suit(kHearts, nullptr);
+    EXPECT_EQ(suit.minimumHeight(), 260);
   }
   EXPECT_FALSE(QFile::exists(GraphicsFile("GFormCount.jpg"))) << "released with the windows";
 }
@@ -74,6 +79,8 @@ TEST_F(GraphicsLibrary, WithoutItTheLookGivesWayToDesignTwo) {
   TFormEndGame end(3, 1234, CyclePlayer::kMember, kCustomizableDesign, false, false, nullptr);
   EXPECT_FALSE(end.Customizable());
   EXPECT_EQ(end.width(), 560);
+  TFormMastKlo suit(kHearts, nullptr);
+  EXPECT_LT(suit.minimumHeight(), 260);
 }
 
 TEST_F(GraphicsLibrary, TheOptionsRefuseItsDesignsWithoutTheLibraryAndSaySo) {

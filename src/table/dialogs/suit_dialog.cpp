@@ -4,10 +4,12 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 
 #include "table/look/card_names.h"
 #include "table/look/cursors.h"
 #include "table/look/fonts.h"
+#include "table/look/graphics_library.h"
 #include "table/look/pictures.h"
 #include "table/look/skin_button.h"
 #include "table/look/words.h"
@@ -21,7 +23,20 @@ TFormMastKlo::TFormMastKlo(char unavailableSuit, QWidget* parent) : QDialog(pare
   setCursor(ProgramCursor(CursorKind::kArrow));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setStyleSheet("QDialog { background: #1e4c36; } QLabel { color: #fff0c8; }");
+  ground_ = GraphicsPicture("GFormMastKlo.jpg");
   auto* grid = new QGridLayout(this);
+  if (!ground_.isNull()) {
+    static const char* const kLanguageParts[] = {"Eng", "Rus", "Deu", "Fra", "Spa",
+                                                 "Chi", "Ita", "Cze", "Jap", "Kor"};
+    const QPixmap title =
+        GraphicsPicture(QString("GFormMast%1.png").arg(kLanguageParts[Language() % 10]));
+    QPainter p(&ground_);
+    p.drawPixmap(0, 0, title);
+    p.end();
+    // The prompt stands under the title.
+    grid->setContentsMargins(12, 100, 12, 12);
+    setMinimumSize(ground_.size());
+  }
   auto* prompt = new QLabel(Text(Word::kSelectTrump), this);
   prompt->setFont(TableFont(18));
   prompt->setAlignment(Qt::AlignCenter);
@@ -90,6 +105,15 @@ void TFormMastKlo::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+void TFormMastKlo::paintEvent(QPaintEvent* event) {
+  if (ground_.isNull()) {
+    QDialog::paintEvent(event);
+    return;
+  }
+  QPainter p(this);
+  p.drawPixmap(rect(), ground_);
 }
 
 QString TFormMastKlo::HintText() const { return hint_->isVisible() ? hint_->text() : QString(); }

@@ -1,8 +1,10 @@
 // TFormMastKlo: the modal trump dialog of bidding stage 2. Four suit buttons (the
-// turned-up suit disabled) and "Pass"; it closes only through one of them.
+// turned-up suit disabled) and "Pass"; it closes only through one of them. With the graphics
+// library it stands on the library's ground under its title, 260 high.
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 #include <array>
 #include <functional>
 
@@ -34,6 +36,7 @@ class TFormMastKlo : public QDialog {
   void keyReleaseEvent(QKeyEvent* event) override;
   // 1 to 4 name the suit of that button, 0 or Backspace passes.
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   std::array<TVelCardsButton*, 5> suits_{};
@@ -41,6 +44,8 @@ class TFormMastKlo : public QDialog {
   char choice_ = kNoSuit;
   std::function<char()> advise_;
   QLabel* hint_ = nullptr;
+  // With the graphics library: its ground with the title of the language over it.
+  QPixmap ground_;
 };
 
 }  // namespace klondar::table
