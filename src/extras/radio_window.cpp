@@ -47,6 +47,8 @@ TFormRadio::TFormRadio(RadioController& radio, QWidget* parent) : QDialog(parent
   ImOnOff->setFlat(true);
   ImOnOff->setIconSize(QSize(48, 48));
   ImOnOff->setFixedSize(56, 56);
+  // A picture alone: a screen reader names it in words.
+  ImOnOff->setAccessibleName(table::Text(table::Word::kRadio));
   grid->addWidget(ImOnOff, 0, 2, 1, 2, Qt::AlignHCenter);
   ImDisplay = new QLabel(this);
   ImDisplay->setObjectName("ImDisplay");

@@ -56,9 +56,15 @@ TEST(Accessibility, TheHandsCardsReadOutInEnglishAndRussian) {
   ASSERT_EQ(EnterAsNewPlayer(*window, "Kira"), 1);
   ModalAnswerer trump("TFormMastKlo", [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_0); });
   const GameState& s = window->State();
-  // On to the first card the player plays: the hand is full and the rules say what may go.
   QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window.get());
   ASSERT_NE(root, nullptr);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  int tabbedPhase = -1;
+  int tabs = 0;
+  bool pressedByEnter = false;
+  bool focusBack = false;
+  // On to the first card the player plays: the hand is full and the rules say what may go.
   // While the bidding runs, the panel tells the card that proposes the trump.
   QString panelInBidding;
   QString turnedUp;
@@ -70,10 +76,32 @@ TEST(Accessibility, TheHandsCardsReadOutInEnglishAndRussian) {
           panelInBidding = root->child(root->childCount() - 1)->text(QAccessible::Name);
         }
         if (s.phase == phase::kPlayLocal) return true;
-        if (s.phase != phase::kPlayOpponent) QTest::keyClick(window.get(), Qt::Key_Return);
+        if (s.phase == phase::kPlayOpponent) return false;
+        auto* main = ButtonOf(window.get(), "Button7");
+        if (tabbedPhase < 0 && main->isVisible() && main->isEnabled()) {
+          // Once, the main button reached with Tab and pressed with Enter; an arrow then
+          // takes the focus back to the hand.
+          while (QApplication::focusWidget() != main) {
+            QWidget* focus = QApplication::focusWidget();
+            if (focus == nullptr || ++tabs > 30) return true;
+            QTest::keyClick(focus, Qt::Key_Tab);
+          }
+          tabbedPhase = s.phase;
+          QTest::keyClick(main, Qt::Key_Return);
+          pressedByEnter = s.phase != tabbedPhase || window->StepRunning();
+          if (QWidget* focus = QApplication::focusWidget()) {
+            QTest::keyClick(focus, Qt::Key_Right);
+            focusBack = QApplication::focusWidget() == window.get();
+          }
+          return false;
+        }
+        QTest::keyClick(window.get(), Qt::Key_Return);
         return false;
       },
       30000));
+  ASSERT_GE(tabbedPhase, 0) << "Tab never reached the main button";
+  EXPECT_TRUE(pressedByEnter) << "Enter on the focused main button runs its step";
+  EXPECT_TRUE(focusBack) << "an arrow takes the focus back to the hand";
   ASSERT_FALSE(turnedUp.isEmpty());
   EXPECT_TRUE(panelInBidding.endsWith(", Turned-up card: " + turnedUp))
       << panelInBidding.toStdString();

@@ -192,6 +192,7 @@ void TFormWelcome::ForDuel(const DuelFields& initial, const std::filesystem::pat
   auto* help = new TVelCardsButton(this);
   help->setObjectName("DuelHelpButton");
   help->setText("?");
+  help->setAccessibleName(Text(Word::kHelp));
   help->SetColorSB(SkinColour::DYellow);
   help->setFixedSize(36, 30);
   help->setAutoDefault(false);
