@@ -43,19 +43,14 @@ foreach(library VelCards06A VelCards06B VelCards06C VelBackG03)
     endif()
   endforeach()
   set(pictures ${CMAKE_CURRENT_BINARY_DIR}/${library})
-  set(file ${KLONDAR_LIBRARY_DIR}/${library}.rcc)
-  add_custom_command(
-    OUTPUT ${file}
-    COMMAND ${CMAKE_COMMAND} -E rm -rf ${pictures}
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-            $<TARGET_FILE:klondar_make_card_library> ${pictures} ${library} ${${library}_items}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${KLONDAR_LIBRARY_DIR}
-    # A fixed date in place of each file's time: the same sources give the same library.
-    COMMAND ${CMAKE_COMMAND} -E env QT_RCC_SOURCE_DATE_OVERRIDE=1
-            $<TARGET_FILE:Qt6::rcc> --binary ${pictures}/${library}.qrc -o ${file}.tmp
-    COMMAND ${CMAKE_COMMAND} -E rename ${file}.tmp ${file}
+  klondar_resource_library(${library}
+    FOLDER ${pictures}
+    COMMANDS COMMAND ${CMAKE_COMMAND} -E rm -rf ${pictures}
+             COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+                     $<TARGET_FILE:klondar_make_card_library> ${pictures} ${library}
+                     ${${library}_items}
     DEPENDS klondar_make_card_library ${sources}
     COMMENT "Making the card library ${library}.rcc")
-  list(APPEND card_library_files ${file})
+  list(APPEND card_library_files ${${library}_library})
 endforeach()
 add_custom_target(klondar_card_libraries DEPENDS ${card_library_files})

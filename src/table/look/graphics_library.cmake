@@ -11,16 +11,10 @@ target_include_directories(klondar_make_graphics_library PRIVATE ${KLONDAR_ASSET
 target_link_libraries(klondar_make_graphics_library PRIVATE klondar_gif_writer klondar_words)
 klondar_warnings(klondar_make_graphics_library)
 set(graphics_dir ${CMAKE_CURRENT_BINARY_DIR}/VelCGraph1)
-set(graphics_library ${KLONDAR_LIBRARY_DIR}/VelCGraph1.rcc)
-add_custom_command(
-  OUTPUT ${graphics_library}
-  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-          $<TARGET_FILE:klondar_make_graphics_library> ${graphics_dir}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${KLONDAR_LIBRARY_DIR}
-  # A fixed date in place of each file's time: the same sources give the same library.
-  COMMAND ${CMAKE_COMMAND} -E env QT_RCC_SOURCE_DATE_OVERRIDE=1
-          $<TARGET_FILE:Qt6::rcc> --binary ${graphics_dir}/VelCGraph1.qrc -o ${graphics_library}.tmp
-  COMMAND ${CMAKE_COMMAND} -E rename ${graphics_library}.tmp ${graphics_library}
+klondar_resource_library(VelCGraph1
+  FOLDER ${graphics_dir}
+  COMMANDS COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+                   $<TARGET_FILE:klondar_make_graphics_library> ${graphics_dir}
   DEPENDS klondar_make_graphics_library
   COMMENT "Drawing the graphics library VelCGraph1.rcc")
-add_custom_target(klondar_graphics_library DEPENDS ${graphics_library})
+add_custom_target(klondar_graphics_library DEPENDS ${VelCGraph1_library})
