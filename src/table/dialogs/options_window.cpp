@@ -142,13 +142,13 @@ QString DownloadCaption(const char* library) {
   return Text(Word::kDownload) + " " + QString::fromLatin1(library);
 }
 
-// The mark of a library at hand: a green tick.
+// The mark of a library at hand: a light green tick, clear on the dark buttons.
 QIcon PresentMark() {
   QPixmap tick(16, 16);
   tick.fill(Qt::transparent);
   QPainter painter(&tick);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(0x1e, 0x9e, 0x3a), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setPen(QPen(QColor(140, 255, 150), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.drawPolyline(QPolygonF({{3, 8.5}, {6.5, 12}, {13, 4}}));
   return QIcon(tick);
 }
