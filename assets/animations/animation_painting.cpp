@@ -62,20 +62,7 @@ QBrush GoldBrush(const QRectF& r) {
 }
 
 QPainterPath StarPath(QPointF centre, double outer, double inner, double rotationDegrees) {
-  QPainterPath star;
-  const double start = -pi / 2 + rotationDegrees * pi / 180;
-  for (int i = 0; i < 10; ++i) {
-    const double a = start + i * pi / 5;
-    const double r = i % 2 == 0 ? outer : inner;
-    const QPointF at(centre.x() + r * std::cos(a), centre.y() + r * std::sin(a));
-    if (i == 0) {
-      star.moveTo(at);
-    } else {
-      star.lineTo(at);
-    }
-  }
-  star.closeSubpath();
-  return star;
+  return pictures::StarPath(centre, outer, inner, 5, rotationDegrees * pi / 180);
 }
 
 void PaintSparkle(QPainter& p, QPointF c, double radius, double strength) {

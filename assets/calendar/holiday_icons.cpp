@@ -15,22 +15,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-QPainterPath Star(QPointF centre, double outer, double inner, int points) {
-  QPainterPath path;
-  for (int i = 0; i < points * 2; ++i) {
-    const double r = i % 2 == 0 ? outer : inner;
-    const double a = -kPi / 2 + i * kPi / points;
-    const QPointF at = centre + QPointF(r * std::cos(a), r * std::sin(a));
-    if (i == 0) {
-      path.moveTo(at);
-    } else {
-      path.lineTo(at);
-    }
-  }
-  path.closeSubpath();
-  return path;
-}
-
 QPainterPath Heart(const QRectF& rect) { return pictures::SuitPath(1, rect); }
 
 void Outline(QPainter& p, const QColor& colour, double width = 1.0) {
@@ -91,8 +75,8 @@ void UsaCloth(QPainter& p, const QRectF& r) {
   p.setBrush(Qt::white);
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 4; ++col) {
-      p.drawPath(
-          Star(QPointF(canton.x() + 2.5 + col * 4.8, canton.y() + 3 + row * 5.3), 1.6, 0.7, 5));
+      p.drawPath(pictures::StarPath(
+          QPointF(canton.x() + 2.5 + col * 4.8, canton.y() + 3 + row * 5.3), 1.6, 0.7, 5));
     }
   }
 }
@@ -113,7 +97,7 @@ void Fir(QPainter& p) {
     p.drawPolygon(cone);
   }
   p.setBrush(QColor(250, 210, 60));
-  p.drawPath(Star(QPointF(27, 9), 6, 2.6, 5));
+  p.drawPath(pictures::StarPath(QPointF(27, 9), 6, 2.6, 5));
   const QColor balls[] = {{220, 40, 40}, {60, 110, 220}, {240, 190, 40}, {220, 40, 160}};
   const QPointF at[] = {{22, 28}, {32, 36}, {20, 46}, {35, 51}, {27, 42}, {15, 55}, {40, 56}};
   int i = 0;
@@ -191,13 +175,13 @@ void Order(QPainter& p) {
   gold.setColorAt(0, QColor(255, 236, 150));
   gold.setColorAt(1, QColor(190, 140, 40));
   p.setBrush(gold);
-  p.drawPath(Star(QPointF(27, 40), 24, 14, 16));
+  p.drawPath(pictures::StarPath(QPointF(27, 40), 24, 14, 16));
   QRadialGradient red(QPointF(25, 37), 14);
   red.setColorAt(0, QColor(240, 70, 60));
   red.setColorAt(1, QColor(160, 10, 20));
   p.setBrush(red);
   Outline(p, QColor(120, 80, 20), 0.8);
-  p.drawPath(Star(QPointF(27, 40), 15, 6, 5));
+  p.drawPath(pictures::StarPath(QPointF(27, 40), 15, 6, 5));
 }
 
 void Ribbon(QPainter& p) {
@@ -617,7 +601,7 @@ void Moon(QPainter& p) {
 void Candle(QPainter& p) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(250, 220, 80));
-  p.drawPath(Star(QPointF(27, 13), 10, 3.5, 8));
+  p.drawPath(pictures::StarPath(QPointF(27, 13), 10, 3.5, 8));
   p.setBrush(QColor(250, 250, 240));
   p.setPen(QPen(QColor(200, 190, 170), 0.8));
   p.drawRect(QRectF(22, 36, 10, 24));
@@ -697,7 +681,7 @@ const std::map<QString, Drawing>& Drawings() {
          Tulip(p, QPointF(40, 66), 20, QColor(220, 40, 40));
          p.setPen(Qt::NoPen);
          p.setBrush(QColor(250, 200, 60));
-         p.drawPath(Star(QPointF(27, 55), 7, 3, 5));
+         p.drawPath(pictures::StarPath(QPointF(27, 55), 7, 3, 5));
        }},
       {"R_BABY000", Balloons},
       {"R_FRAMUS0", Notes},

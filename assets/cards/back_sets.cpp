@@ -32,22 +32,6 @@ const QColor kGold(236, 218, 160);
 
 constexpr double kPi = std::numbers::pi;
 
-QPainterPath Star(QPointF c, double outer, double inner, int points, double turn = 0) {
-  QPainterPath path;
-  for (int i = 0; i < 2 * points; ++i) {
-    const double a = turn - kPi / 2 + i * kPi / points;
-    const double r = i % 2 == 0 ? outer : inner;
-    const QPointF at(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-    if (i == 0) {
-      path.moveTo(at);
-    } else {
-      path.lineTo(at);
-    }
-  }
-  path.closeSubpath();
-  return path;
-}
-
 void Flower(QPainter& p, QPointF c, double r, int petals, const QColor& petal,
             const QColor& heart) {
   p.setPen(Qt::NoPen);
@@ -138,7 +122,7 @@ void Pattern(QPainter& p, int set, int index, const QRectF& r, double k, const Q
       p.drawEllipse(centre, 17 * k, 23 * k);
       p.setPen(Qt::NoPen);
       p.setBrush(kGold);
-      p.drawPath(Star(centre, 12 * k, 5 * k, 5 + index % 4));
+      p.drawPath(pictures::StarPath(centre, 12 * k, 5 * k, 5 + index % 4));
       break;
     }
     case 1: {  // Classical-2: fine hatching and a rosette in a double frame
@@ -361,7 +345,7 @@ void Pattern(QPainter& p, int set, int index, const QRectF& r, double k, const Q
           for (double y = r.top() + 6 * k; y < r.bottom(); y += 12 * k) {
             for (double x = r.left() + 6 * k; x < r.right(); x += 12 * k) {
               p.setBrush(kGold);
-              p.drawPath(Star(QPointF(x, y), 5 * k, 2 * k, 5));
+              p.drawPath(pictures::StarPath(QPointF(x, y), 5 * k, 2 * k, 5));
             }
           }
           break;
@@ -412,7 +396,7 @@ void Pattern(QPainter& p, int set, int index, const QRectF& r, double k, const Q
                           4 * k);
         p.setPen(Qt::NoPen);
         p.setBrush(kGold);
-        p.drawPath(Star(centre, 10 * k, 4 * k, 4 + index % 5));
+        p.drawPath(pictures::StarPath(centre, 10 * k, 4 * k, 4 + index % 5));
       }
       break;
     }

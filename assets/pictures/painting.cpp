@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace pictures {
 namespace {
@@ -77,7 +79,8 @@ QPainterPath SuitPath(int suit, const QRectF& r) {
       path.cubicTo(at(0.02, 0.36), at(0.38, 0.2), at(0.5, 0.0));
       break;
     }
-    default: break;
+    default:
+      break;
   }
   path.setFillRule(Qt::WindingFill);
   return path.simplified();
@@ -102,6 +105,22 @@ void Felt(QImage& image, const QColor& base, int grain, unsigned seed) {
                      std::clamp(base.blue() + d, 0, 255));
     }
   }
+}
+
+QPainterPath StarPath(QPointF centre, double outer, double inner, int points, double turn) {
+  QPainterPath path;
+  for (int i = 0; i < 2 * points; ++i) {
+    const double a = turn - std::numbers::pi / 2 + i * std::numbers::pi / points;
+    const double r = i % 2 == 0 ? outer : inner;
+    const QPointF at(centre.x() + r * std::cos(a), centre.y() + r * std::sin(a));
+    if (i == 0) {
+      path.moveTo(at);
+    } else {
+      path.lineTo(at);
+    }
+  }
+  path.closeSubpath();
+  return path;
 }
 
 }  // namespace pictures

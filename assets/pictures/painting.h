@@ -19,6 +19,9 @@ QImage Blank(int width, int height);
 // Suit outlines filling rect: index 1 hearts, 2 diamonds, 3 clubs, 4 spades.
 QPainterPath SuitPath(int suit, const QRectF& rect);
 QColor SuitColour(int suit);
+// A star of `points` points round centre: its points `outer` from it, the notches between
+// them `inner`; a point upwards, turned by `turn` radians.
+QPainterPath StarPath(QPointF centre, double outer, double inner, int points, double turn = 0);
 // A rounded card-shaped rectangle path.
 QPainterPath RoundedRect(const QRectF& rect, double radius);
 // Fills the image with a fine, calm noise over the base colour (seeded, repeatable).

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "painting.h"
+
 namespace radio_pictures {
 namespace {
 
@@ -29,19 +31,7 @@ void Bands(QPainter& p, std::initializer_list<QColor> colours, bool vertical,
 }
 
 QPainterPath Star(QPointF centre, double outer, int points = 5) {
-  QPainterPath path;
-  for (int i = 0; i < points * 2; ++i) {
-    const double r = i % 2 == 0 ? outer : outer * 0.4;
-    const double a = -kPi / 2 + i * kPi / points;
-    const QPointF at = centre + QPointF(r * std::cos(a), r * std::sin(a));
-    if (i == 0) {
-      path.moveTo(at);
-    } else {
-      path.lineTo(at);
-    }
-  }
-  path.closeSubpath();
-  return path;
+  return pictures::StarPath(centre, outer, outer * 0.4, points);
 }
 
 void Disc(QPainter& p, QPointF centre, double r, const QColor& colour) {
