@@ -428,11 +428,7 @@ QImage DrawBack(int set, int index, int width, int height) {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const double k = height / 96.0;
-  const QRectF card(0.5, 0.5, width - 1.0, height - 1.0);
-  p.setPen(QPen(QColor(40, 40, 40), 1.0));
-  p.setBrush(QColor(250, 248, 240));
-  p.drawPath(pictures::RoundedRect(card, 4.0 * k));
-  const QRectF inner = card.adjusted(4 * k, 4 * k, -4 * k, -4 * k);
+  const QRectF inner = pictures::PaintCardBody(p, width, height, k);
   const QPainterPath panel = pictures::RoundedRect(inner, 2.5 * k);
   p.save();
   p.setClipPath(panel);

@@ -55,9 +55,9 @@ struct BackStyle {
 };
 // One back per weekday, Monday first; calm dark colours with a light lattice.
 const BackStyle kBacks[] = {
-    {"Ob01Mo", QColor(31, 61, 122)},  {"Ob02Tu", QColor(122, 31, 43)},
-    {"Ob03We", QColor(31, 95, 58)},   {"Ob04Th", QColor(90, 42, 110)},
-    {"Ob05Fr", QColor(28, 92, 102)},  {"Ob06Su", QColor(107, 74, 36)},
+    {"Ob01Mo", QColor(31, 61, 122)}, {"Ob02Tu", QColor(122, 31, 43)},
+    {"Ob03We", QColor(31, 95, 58)},  {"Ob04Th", QColor(90, 42, 110)},
+    {"Ob05Fr", QColor(28, 92, 102)}, {"Ob06Su", QColor(107, 74, 36)},
     {"Ob07Su", QColor(51, 65, 79)},
 };
 
@@ -66,12 +66,7 @@ QImage DrawBack(const QColor& colour, int width, int height) {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const double k = width / 71.0;
-  const QRectF card(0.5, 0.5, width - 1.0, height - 1.0);
-  p.setPen(QPen(QColor(40, 40, 40), 1.0));
-  p.setBrush(QColor(250, 248, 240));
-  p.drawPath(RoundedRect(card, 4.0 * k));
-
-  const QRectF inner = card.adjusted(4 * k, 4 * k, -4 * k, -4 * k);
+  const QRectF inner = PaintCardBody(p, width, height, k);
   const QPainterPath panel = RoundedRect(inner, 2.5 * k);
   p.setPen(Qt::NoPen);
   p.setBrush(colour);
@@ -97,8 +92,10 @@ QImage DrawBack(const QColor& colour, int width, int height) {
   p.setBrush(colour.darker(130));
   p.drawEllipse(oval);
   const double s = 10 * k;
-  const QPointF spots[] = {{c.x(), c.y() - 11 * k}, {c.x() + 9 * k, c.y()},
-                           {c.x(), c.y() + 11 * k}, {c.x() - 9 * k, c.y()}};
+  const QPointF spots[] = {{c.x(), c.y() - 11 * k},
+                           {c.x() + 9 * k, c.y()},
+                           {c.x(), c.y() + 11 * k},
+                           {c.x() - 9 * k, c.y()}};
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(235, 220, 170));
   for (int suit = 1; suit <= 4; ++suit) {

@@ -123,4 +123,12 @@ QPainterPath StarPath(QPointF centre, double outer, double inner, int points, do
   return path;
 }
 
+QRectF PaintCardBody(QPainter& p, int width, int height, double k) {
+  const QRectF card(0.5, 0.5, width - 1.0, height - 1.0);
+  p.setPen(QPen(QColor(40, 40, 40), 1.0));
+  p.setBrush(QColor(250, 248, 240));
+  p.drawPath(RoundedRect(card, 4.0 * k));
+  return card.adjusted(4 * k, 4 * k, -4 * k, -4 * k);
+}
+
 }  // namespace pictures

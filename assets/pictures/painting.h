@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
@@ -27,6 +28,9 @@ QPainterPath RoundedRect(const QRectF& rect, double radius);
 // Fills the image with a fine, calm noise over the base colour (seeded, repeatable).
 void Felt(QImage& image, const QColor& base, int grain, unsigned seed);
 
+// A card's white body, width x height with its thin dark edge and corners rounded to 4 k;
+// returns the area 4 k inside it, where a back's pattern goes.
+QRectF PaintCardBody(QPainter& p, int width, int height, double k);
 // The back of a weekday (0 Monday .. 6 Sunday) at the given card size.
 QImage CardBack(int weekday, int width, int height);
 
